@@ -1,0 +1,45 @@
+#include "app/frame_loop.h"
+
+#include "app/frame_clock.h"
+#include "app/frame_pacer.h"
+#include "app/keyboard.h"
+#include "game/screens.h"
+#include "gfx/sprites.h"
+#include "sound/sound_bank.h"
+
+#include <GL/freeglut.h>
+
+#include <cstdlib>
+
+void display_frame()
+{
+    update_frame_clock(FrameClock);
+    poll_keyboard(FrameClock);
+    update_sound_channels(SoundBank);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    run_current_screen();
+    glutSwapBuffers();
+    wait_for_next_frame();
+    glutPostRedisplay();
+}
+
+void run_current_screen()
+{
+    // Each test reads Screen afresh, so a change upwards shows in this frame.
+    if (Screen == MenuScreen)
+        draw_menu();
+    if (Screen == FirstStageScreen)
+        run_play_screen();
+    if (Screen == SecondStageScreen)
+        run_play_screen();
+    if (Screen == CreditsScreen) {
+        draw_sprite(TextureTable[PlayBackgroundTexture], 0, 0, 1, 1, 0);
+        draw_credits();
+    }
+    if (KeyFlags[VirtualKey::Escape] == 1)
+        Screen = MenuScreen;
+    if (KeyFlags[VirtualKey::F2] > 0)
+        std::exit(0);
+}

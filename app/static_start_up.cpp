@@ -1,0 +1,21 @@
+// The program's own start-up steps that run before main, in one place so
+// that their order is the order written here.
+
+#include "app/frame_clock.h"
+#include "app/keyboard.h"
+#include "sound/sound_bank.h"
+
+namespace {
+
+struct StaticStartUp {
+    StaticStartUp()
+    {
+        start_frame_clock(FrameClock);
+        reset_keyboard(FrameClock);
+        init_sound_bank();
+    }
+};
+
+const StaticStartUp startUp;
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Glyph fonts: a TrueType face rasterised once into one texture and one
+// display list per character code.
+
+#include <GL/gl.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// !?#$%&'()*+,-./:;<=>[]@ A..Z a..z 0..9, the accented letters, a few signs, " and \ (Latin-1).
+constexpr std::string_view GlyphCharset =
+    "!?#$%&'()*+,-./:;<=>[]@"
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    "abcdefghijklmnopqrstuvwxyz"
+    "0123456789"
+    "\xE9\xE8\xEE\xEA\xF4\xFB\xE2\xE0\xEF\xF9\xE7"
+    "|{}\xB2\xA3_\xA7\xB5"
+    "\"\\";
+
+struct GlyphFont {
+    uint8_t loaded = 0;                     // 1 once the face is open and sized
+    int32_t size = 0;                       // nominal size in points
+    float advance[256] = {};                // per code, whole pixels; 0 without a glyph
+    GLuint* textures = nullptr;             // 255 texture names, one per code 0..254
+    GLuint listBase = 0;                    // list of code c is listBase + c
+    uint8_t listsBuilt = 0;                 // 1 once lists and names are reserved
+    float lineSpacing = 1.3f;               // line height as a multiple of size
+    std::string_view charset = GlyphCharset;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+};
+
+constexpr int FontCount = 100;
+constexpr int GameFont = 7;
+extern GlyphFont FontTable[FontCount];
+
+void load_font(GlyphFont& font, const std::string& path, int size);
+void build_glyph_lists(GlyphFont& font);
+float build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures);

@@ -1,0 +1,38 @@
+#pragma once
+// The game's pictures: one fixed table of textures indexed by small integers.
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <string>
+
+struct Texture {
+    GLuint name;      // texture object; NoTexture binds nothing
+    int32_t width;    // pixels, as loaded; also the actor's box
+    int32_t height;
+    bool transparent; // drawn with alpha blending (black cut away for BMP files)
+};
+
+// Indexes 0 and 7 are never loaded.
+enum TextureIndex {
+    PlayBackgroundTexture = 1,
+    BrickBlockTexture = 2,
+    StoneBlockTexture = 3,
+    PlayerTexture = 4,
+    DynamiteTexture = 5,
+    MushroomTexture = 6,
+    HeavyEnemyTexture = 8,
+    CastleTexture = 9,
+    BlastTexture = 10,
+    CoinTexture = 11,
+    DogTexture = 12,
+    MenuBackgroundTexture = 13,
+};
+
+constexpr int TextureCount = 14;
+extern Texture TextureTable[TextureCount];
+
+void load_texture(Texture& texture, const std::string& path, bool transparent);
+
+// Loads the twelve pictures of the game, in index order.
+void load_game_textures();

@@ -1,0 +1,44 @@
+#pragma once
+// The sound bank: the sound system, 500 numbered slots and their channel records.
+
+#include "platform/sound_system.h"
+
+#include <cstdint>
+#include <string>
+
+struct SoundChannel {
+    SoundVoice* channel; // null: the record is empty
+    int32_t startMs;     // start position
+    int32_t stopMs;      // position at which the channel is paused; 0: none
+    int32_t fadeMs;      // linear fade-out ending at stopMs; 0: none
+};
+
+constexpr int SoundSlotCount = 500;
+
+enum SoundSlot {
+    StartSound = 1,
+    GameOverSound = 2,
+    BackToMenuSound = 3,
+    ShrinkSound = 4,
+    CoinSound = 5,
+    JumpSound = 6,
+    GrowSound = 7,
+};
+
+struct SoundBankRecord {
+    SoundSystem* system;
+    float volume;                         // master volume, 1.0
+    SoundSample* sounds[SoundSlotCount];  // null: empty slot
+    SoundChannel channels[SoundSlotCount];
+};
+
+extern SoundBankRecord SoundBank;
+
+void init_sound_bank();
+void check_fmod(int result);
+void load_sound(SoundBankRecord& bank, const std::string& path, int slot);
+void play_sound(SoundBankRecord& bank, int slot);
+void update_sound_channels(SoundBankRecord& bank);
+
+// Loads the seven sounds of the game into slots 1 to 7.
+void load_game_sounds();

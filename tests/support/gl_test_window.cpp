@@ -1,0 +1,50 @@
+#include "tests/support/gl_test_window.h"
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+
+namespace {
+bool WindowOpen;
+char ProgramName[] = "tarmigo-test";
+
+void draw_nothing() {}
+}
+
+void open_test_window()
+{
+    if (WindowOpen)
+        return;
+    int argumentCount = 1;
+    char* arguments[] = {ProgramName, nullptr};
+    glutInit(&argumentCount, arguments);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_ALPHA);
+    glutInitWindowSize(1024, 768);
+    glutCreateWindow("tarmigo test");
+    glutDisplayFunc(draw_nothing);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glViewport(0, 0, 1024, 768);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, 1024, 0, 768);
+    glMatrixMode(GL_MODELVIEW);
+    WindowOpen = true;
+}
+
+void begin_test_frame()
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor4f(1, 1, 1, 1);
+}
+
+Pixel read_pixel(int x, int y)
+{
+    Pixel pixel{};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
