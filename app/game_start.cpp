@@ -6,6 +6,16 @@
 #include "gfx/texture_table.h"
 #include "sound/sound_bank.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+
+void start_sdl()
+{
+    SDL_Init(SDL_INIT_NOPARACHUTE);
+    std::atexit(SDL_Quit);
+}
+
 void start_game()
 {
     create_window(WindowSize, 1024, 768, "Programme vierge");

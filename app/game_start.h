@@ -1,6 +1,10 @@
 #pragma once
 // What the program does once before its frames: the window and the game's data.
 
+// What SDL's entry shim would do: SDL with no subsystem of the game's own
+// (the sound system has started audio already), and SDL_Quit at exit.
+void start_sdl();
+
 // Opens the window, loads the pictures, the font and the sounds, and resets
 // the view. A missing or unreadable file ends the process.
 void start_game();

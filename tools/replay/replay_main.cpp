@@ -1,0 +1,84 @@
+// tarmigo-replay: runs the game's real frames with the keyboard fed from a
+// script on standard input and a clock that advances exactly 1/60 s a frame,
+// and prints one line of state per frame:
+//   frame Screen x y vy lives coins scale jumps growthFrames alive-flags
+// See tools/replay/replay_script.h for the input.
+
+#include "app/frame_loop.h"
+#include "app/game_start.h"
+#include "game/actors.h"
+#include "game/screens.h"
+#include "tools/replay/replay_script.h"
+#include "tools/replay/scripted_tick_counter.h"
+
+#include <GL/freeglut.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+void hold_keys(uint32_t heldKeys)
+{
+    for (int i = 0; i < ReplayKeyCount; ++i) {
+        if (heldKeys & (1u << i))
+            keyboard_key_down(ReplayKeys[i].code);
+        else
+            keyboard_key_up(ReplayKeys[i].code);
+    }
+}
+
+void print_frame_state()
+{
+    const Actor& player = ActorTable[0];
+    std::printf("%lld %d %.3f %.3f %.3f %d %d %d %d %d ", static_cast<long long>(ReplayFrame), Screen,
+                player.x, player.y, player.vy, player.lives, player.coins, player.scale, player.jumps,
+                player.growthFrames);
+    for (const Actor& actor : ActorTable)
+        std::putchar(actor.alive > 0 ? '1' : '0');
+    std::putchar('\n');
+    // The game may end the process in the next frame; what was printed must be out by then.
+    std::fflush(stdout);
+}
+
+// The script drives display_frame itself, one call per frame; the redisplay
+// that each frame asks for must not run a frame of its own.
+void ignore_redisplay() {}
+
+void run_frame(uint32_t heldKeys)
+{
+    hold_keys(heldKeys);
+    ReplayFrame += 1;
+    display_frame();
+    glutMainLoopEvent();
+    print_frame_state();
+}
+
+}
+
+int main(int, char**)
+{
+    start_sdl();
+    start_game();
+    glutDisplayFunc(ignore_redisplay);
+    // Lets GLUT deliver the window's first reshape, which sets the projection.
+    glutMainLoopEvent();
+
+    std::string line;
+    for (int lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
+        ReplayStep step{};
+        switch (parse_replay_line(line, step)) {
+        case ReplayLine::Skip:
+            break;
+        case ReplayLine::Invalid:
+            std::fprintf(stderr, "tarmigo-replay: line %d: expected \"COUNT KEYS\": %s\n", lineNumber, line.c_str());
+            return 2;
+        case ReplayLine::Step:
+            for (int64_t frame = 0; frame < step.frames; ++frame)
+                run_frame(step.heldKeys);
+            break;
+        }
+    }
+    return 0;
+}
