@@ -1,0 +1,41 @@
+#include "gfx/image_loading.h"
+#include "gfx/texture_upload.h"
+
+#include "common/common.h"
+
+GLuint upload_bmp_opaque(const std::string& path)
+{
+    if (!file_exists(path))
+        abort_with_message(path);
+    int32_t width = 0;
+    int32_t height = 0;
+    uint8_t* pixels = read_bmp_rgb(path, 3, width, height);
+    // The rows are packed at 3 * width bytes, whatever the width.
+    GLuint name = upload_texture(width, height, GL_RGB8, GL_RGB, pixels, 1);
+    delete[] pixels;
+    return name;
+}
+
+GLuint upload_bmp_keyed(const std::string& path)
+{
+    if (!file_exists(path))
+        abort_with_message(path);
+    int32_t width = 0;
+    int32_t height = 0;
+    uint8_t* pixels = read_bmp_rgb(path, 3, width, height);
+    const size_t pixelCount = size_t(width) * size_t(height);
+    uint8_t* keyed = new uint8_t[pixelCount * 4];
+    for (size_t pixel = 0; pixel < pixelCount; ++pixel) {
+        const uint8_t* rgb = pixels + pixel * 3;
+        uint8_t* rgba = keyed + pixel * 4;
+        rgba[0] = rgb[0];
+        rgba[1] = rgb[1];
+        rgba[2] = rgb[2];
+        // Only exact black is cut away.
+        rgba[3] = (rgb[0] | rgb[1] | rgb[2]) == 0 ? 0 : 255;
+    }
+    GLuint name = upload_texture(width, height, GL_RGBA8, GL_RGBA, keyed, 4);
+    delete[] keyed;
+    delete[] pixels;
+    return name;
+}
