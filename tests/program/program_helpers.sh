@@ -1,0 +1,72 @@
+# Shell helpers for tests that run the real game in an X server of their own.
+# Source it with the build folder as $build; every helper fails the test loudly.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts the game in the build folder; sets game_pid.
+start_game() {
+  (cd "$build" && exec ./tarmigo) &
+  game_pid=$!
+}
+
+# Waits for the game's window; sets window_id.
+wait_for_window() {
+  tries=0
+  window_id=""
+  while [ -z "$window_id" ]; do
+    window_id=$(xdotool search --name "^Programme vierge$" 2>/dev/null | head -n 1 || true)
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "no window titled \"Programme vierge\" within 10 s"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+    [ -n "$window_id" ] || sleep 0.1
+  done
+  # Keys go where the keyboard focus is, as for a person at the keyboard.
+  xdotool windowfocus --sync "$window_id"
+}
+
+# Waits up to 10 s for the game to end; sets exit_status.
+wait_for_exit() {
+  tries=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ]; then
+      kill -9 "$game_pid" 2>/dev/null
+      fail "the game did not end within 10 s"
+    fi
+    sleep 0.1
+  done
+  exit_status=0
+  wait "$game_pid" || exit_status=$?
+}
+
+# Presses and releases keys, as a person taps them.
+tap() {
+  xdotool key --delay 50 "$@"
+  sleep 0.3
+}
+
+# Saves a screenshot of the game's window as $1.png in $shots.
+screenshot() {
+  import -window "$window_id" "$shots/$1.png"
+}
+
+# Counts the pixels of a screenshot region WxH+X+Y (top-left origin) whose
+# colour lies within the given channel bounds: count_pixels shot geometry rmin rmax gmin gmax bmin bmax
+count_pixels() {
+  convert "$shots/$1.png" -crop "$2" +repage -depth 8 txt:- |
+    awk -v r0="$3" -v r1="$4" -v g0="$5" -v g1="$6" -v b0="$7" -v b1="$8" -F'[(),]' '
+      NR > 1 { r = $2 + 0; g = $3 + 0; b = $4 + 0
+               if (r >= r0 && r <= r1 && g >= g0 && g <= g1 && b >= b0 && b <= b1) n++ }
+      END { print n + 0 }'
+}
+
+# Mean brightness (0..255) of a region of a screenshot.
+mean_brightness() {
+  convert "$shots/$1.png" -crop "$2" +repage -colorspace Gray -format "%[fx:int(255*mean)]" info:
+}
+
+# Cleans up whatever game is still running when the test ends.
+trap 'kill -9 "$game_pid" 2>/dev/null || true' EXIT
