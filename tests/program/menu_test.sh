@@ -48,7 +48,6 @@ tap Down Down
 screenshot menu-quit
 expect_highlight menu-quit 2
 tap Up Up
-expect_highlight menu-quit 2 # the screenshot above is still the old one
 screenshot menu-back
 expect_highlight menu-back 0
 
