@@ -1,0 +1,98 @@
+#include "tools/data_generator/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+Image make_image(int width, int height, Rgb fill)
+{
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<size_t>(width) * height, fill);
+    return image;
+}
+
+bool inside(const Image& image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width && y < image.height;
+}
+
+Rgb pixel_at(const Image& image, int x, int y)
+{
+    return image.pixels[static_cast<size_t>(y) * image.width + x];
+}
+
+void set_pixel(Image& image, int x, int y, Rgb colour)
+{
+    if (inside(image, x, y))
+        image.pixels[static_cast<size_t>(y) * image.width + x] = colour;
+}
+
+void fill_rect(Image& image, int x, int y, int width, int height, Rgb colour)
+{
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            set_pixel(image, column, row, colour);
+}
+
+void fill_ellipse(Image& image, double centreX, double centreY, double radiusX, double radiusY, Rgb colour)
+{
+    for (int y = static_cast<int>(centreY - radiusY) - 1; y <= centreY + radiusY + 1; ++y)
+        for (int x = static_cast<int>(centreX - radiusX) - 1; x <= centreX + radiusX + 1; ++x) {
+            // Pixel centres, so that a radius of 0.5 fills exactly one pixel.
+            const double dx = (x + 0.5 - centreX) / radiusX;
+            const double dy = (y + 0.5 - centreY) / radiusY;
+            if (dx * dx + dy * dy <= 1.0)
+                set_pixel(image, x, y, colour);
+        }
+}
+
+void stamp(Image& target, const Image& source, int x, int y)
+{
+    for (int row = 0; row < source.height; ++row)
+        for (int column = 0; column < source.width; ++column) {
+            const Rgb colour = pixel_at(source, column, row);
+            if (colour != Transparent)
+                set_pixel(target, x + column, y + row, colour);
+        }
+}
+
+Image mirrored(const Image& image)
+{
+    Image result = image;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            set_pixel(result, image.width - 1 - x, y, pixel_at(image, x, y));
+    return result;
+}
+
+void outline_figure(Image& image, Rgb outline)
+{
+    const Image before = image;
+    auto is_figure = [&before](int x, int y) {
+        return inside(before, x, y) && pixel_at(before, x, y) != Transparent;
+    };
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (!is_figure(x, y) &&
+                (is_figure(x - 1, y) || is_figure(x + 1, y) || is_figure(x, y - 1) || is_figure(x, y + 1)))
+                set_pixel(image, x, y, outline);
+}
+
+Image scaled_up(const Image& image, int factor)
+{
+    Image result = make_image(image.width * factor, image.height * factor, Transparent);
+    for (int y = 0; y < result.height; ++y)
+        for (int x = 0; x < result.width; ++x)
+            set_pixel(result, x, y, pixel_at(image, x / factor, y / factor));
+    return result;
+}
+
+Rgb mix(Rgb a, Rgb b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    auto channel = [t](uint8_t from, uint8_t to) {
+        return static_cast<uint8_t>(std::lround(from + (to - from) * t));
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
+}

@@ -1,0 +1,85 @@
+// Writes the game's pictures, sounds and desktop icons into the folder
+// given as the only argument (the build folder, beside the game).
+
+#include "tools/data_generator/bmp_writer.h"
+#include "tools/data_generator/designs.h"
+#include "tools/data_generator/jpeg_writer.h"
+#include "tools/data_generator/png_writer.h"
+#include "tools/data_generator/sounds.h"
+#include "tools/data_generator/wav_writer.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct PictureFile {
+    const char* path;     // relative to the output folder
+    int width, height;    // the game uses these as collision boxes: they must not drift
+    Image (*design)();
+};
+
+const PictureFile Pictures[] = {
+    {"Images/background1.jpg", 1024, 768, play_background},
+    {"Images/Bloc2.jpg", 64, 64, brick_block},
+    {"Images/Bloc3.jpg", 64, 64, stone_block},
+    {"Images/9Seyia.bmp", 50, 80, hero_sprite},
+    {"Images/Dynamite.bmp", 32, 64, dynamite_sprite},
+    {"Images/champignongeant.bmp", 64, 64, giant_mushroom_sprite},
+    {"Images/Homere.bmp", 64, 112, brute_sprite},
+    {"Images/chateau.bmp", 256, 256, castle_sprite},
+    {"Images/Rasengan.bmp", 200, 64, energy_blast_sprite},
+    {"Images/Piece.bmp", 64, 64, coin_sprite},
+    {"Images/Cerbere.bmp", 128, 96, three_headed_dog_sprite},
+    {"Images/backgroundmenu.jpg", 1024, 768, menu_background},
+};
+
+const int IconSizes[] = {64, 256};
+
+void write_picture(const std::filesystem::path& path, const Image& image)
+{
+    if (path.extension() == ".bmp")
+        write_bmp(path, image);
+    else if (path.extension() == ".jpg")
+        write_jpeg(path, image);
+    else
+        throw std::logic_error("no writer for " + path.string());
+}
+
+void write_game_data(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder / "Images");
+    for (const PictureFile& picture : Pictures) {
+        const Image image = picture.design();
+        if (image.width != picture.width || image.height != picture.height)
+            throw std::logic_error(std::string(picture.path) + " came out at the wrong size");
+        write_picture(folder / picture.path, image);
+    }
+
+    std::filesystem::create_directories(folder / "icons");
+    for (int size : IconSizes)
+        write_png_keyed(folder / "icons" / ("tarmigo-" + std::to_string(size) + ".png"), desktop_icon(size));
+
+    for (const SoundDesign& sound : sound_designs())
+        write_wav(folder / sound.fileName, render_notes(sound.notes));
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
+        return 2;
+    }
+    try {
+        write_game_data(argv[1]);
+    } catch (const std::exception& failure) {
+        std::cerr << argv[0] << ": " << failure.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The game's seven sound effects, as notes for the synthesiser.
+
+#include "tools/data_generator/synth.h"
+
+#include <string>
+#include <vector>
+
+struct SoundDesign {
+    std::string fileName;   // bare name, read from the game's working directory
+    std::vector<Note> notes;
+};
+
+std::vector<SoundDesign> sound_designs();
