@@ -1,0 +1,59 @@
+#pragma once
+// Pictures the graphics tests write and read back: BMP bytes built here,
+// other formats through ImageMagick, textures read back from OpenGL.
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Pixels top row first, channels bytes each (3: R, G, B; 4: R, G, B, A).
+struct TestPicture {
+    int32_t width;
+    int32_t height;
+    int channels;
+    std::vector<uint8_t> pixels;
+
+    const uint8_t* pixel(int32_t column, int32_t row) const
+    {
+        return pixels.data() + (size_t(row) * size_t(width) + size_t(column)) * size_t(channels);
+    }
+};
+
+// An RGB picture whose every pixel is distinct and none is black.
+TestPicture distinct_rgb_picture(int32_t width, int32_t height);
+
+// A 24-bit BMP file, rows stored bottom-up with their filler.
+std::string bmp_file_bytes(const TestPicture& picture);
+
+// A 54-byte BMP header with the given fields, the rest as a 24-bit file has them.
+std::string bmp_header_bytes(int32_t width, int32_t height, uint16_t bitCount = 24, uint32_t compression = 0);
+
+// Writes the picture through ImageMagick's convert. format forces an output
+// flavour ("PNG32", "PNG8"); options go before the output name.
+void write_with_convert(const TestPicture& picture, const std::string& path, const std::string& format = "",
+                        const std::string& options = "");
+
+// A fresh directory under /tmp, removed with everything in it at the end of its scope.
+struct TemporaryDirectory {
+    std::string path;
+    TemporaryDirectory();
+    ~TemporaryDirectory();
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+};
+
+// Level 0 of a texture as tightly packed bytes (3 per texel for GL_RGB,
+// 4 for GL_RGBA), with its size.
+struct TextureImage {
+    int32_t width;
+    int32_t height;
+    std::vector<uint8_t> bytes;
+};
+TextureImage read_texture(GLuint name, GLenum format);
+
+// The whole 1024 x 768 back buffer as RGB, bottom row first, as OpenGL reads it.
+std::vector<uint8_t> read_frame_rgb();
+// Writes a frame from read_frame_rgb as a PNG (through a PPM and convert).
+void write_frame_png(const std::vector<uint8_t>& frame, const std::string& path);
