@@ -30,7 +30,11 @@ Image brute_sprite()
 
     // Body: tunic and belly.
     fill_rect(brute, 8, 21, 8, 21, Palette::Leather);
-    fill_shaded_ellipse(brute, 16, 33, 10, 10, {Palette::LeatherDark, Palette::Leather, Palette::BrickLight});
+    fill_ellipse(brute, 16, 33, 10, 10, Palette::LeatherDark);
+    fill_ellipse(brute, 16, 32.5, 9, 9, Palette::Leather);
+    // The tunic is laced up the middle.
+    for (int lace = 26; lace < 38; lace += 3)
+        set_pixel(brute, 15, lace, Palette::LeatherDark);
     fill_rect(brute, 9, 20, 7, 4, Palette::Olive);
     fill_rect(brute, 12, 24, 4, 2, Palette::Olive);
     fill_rect(brute, 8, 21, 1, 18, Palette::LeatherDark);

@@ -3,31 +3,54 @@
 #include "tools/data_generator/palette.h"
 #include "tools/data_generator/shading.h"
 
+#include <functional>
+
 namespace {
 
-// One head looking right: skull, snout, ear, eye, teeth and a spiked collar.
-void draw_head(Image& dog, double x, double y, Shades fur)
+constexpr int Width = 64, Height = 48;
+
+const Shades NearFur = {Palette::FurDark, Palette::Fur, Palette::FurLight};
+const Shades FarFur = {Palette::Night, Palette::FurDark, Palette::Fur};
+
+// Each part is outlined on its own before it goes on the picture, so that
+// overlapping heads and legs stay apart.
+void add_part(Image& dog, const std::function<void(Image&)>& draw)
 {
-    fill_rect(dog, static_cast<int>(x) - 4, static_cast<int>(y) + 3, 6, 6, fur.dark);   // neck
-    fill_shaded_ellipse(dog, x, y, 6, 5, fur);
-    fill_rect(dog, static_cast<int>(x) + 3, static_cast<int>(y) - 1, 6, 4, fur.base);
-    fill_rect(dog, static_cast<int>(x) + 3, static_cast<int>(y) + 2, 6, 2, fur.dark);
-    set_pixel(dog, static_cast<int>(x) + 9, static_cast<int>(y) - 1, Palette::Night);   // nose
-    set_pixel(dog, static_cast<int>(x) + 5, static_cast<int>(y) + 3, Palette::White);
-    set_pixel(dog, static_cast<int>(x) + 7, static_cast<int>(y) + 3, Palette::White);
-    fill_rect(dog, static_cast<int>(x) - 3, static_cast<int>(y) - 7, 3, 4, fur.dark);   // ear
-    fill_rect(dog, static_cast<int>(x) + 1, static_cast<int>(y) - 3, 2, 2, Palette::Red);
-    set_pixel(dog, static_cast<int>(x) + 2, static_cast<int>(y) - 3, Palette::Yellow);
-    fill_rect(dog, static_cast<int>(x) - 5, static_cast<int>(y) + 5, 7, 2, Palette::Red);
-    for (int stud = -4; stud <= 1; stud += 2)
-        set_pixel(dog, static_cast<int>(x) + stud, static_cast<int>(y) + 5, Palette::Steel);
+    Image part = make_image(Width, Height, Transparent);
+    draw(part);
+    outline_figure(part, Palette::Outline);
+    stamp(dog, part, 0, 0);
 }
 
-void draw_leg(Image& dog, int x, int top, Shades fur)
+// One head looking right, on a neck that reaches back to the shoulders:
+// skull, snout, ear, red eye, teeth and a studded collar.
+void draw_head(Image& part, int x, int y, Shades fur)
 {
-    fill_shaded_rect(dog, x, top, 5, 46 - top, fur);
-    fill_rect(dog, x, 44, 6, 2, fur.dark);
-    set_pixel(dog, x + 5, 45, Palette::Cream);
+    constexpr double ShoulderX = 32, ShoulderY = 26;
+    for (double t = 0; t <= 1.0; t += 0.125) {
+        const double neckX = ShoulderX + (x - 2 - ShoulderX) * t, neckY = ShoulderY + (y + 2 - ShoulderY) * t;
+        fill_ellipse(part, neckX, neckY, 4, 4, t > 0.6 && t < 0.8 ? Palette::Red : fur.base);
+    }
+    const double studX = ShoulderX + (x - 2 - ShoulderX) * 0.7, studY = ShoulderY + (y + 2 - ShoulderY) * 0.7;
+    set_pixel(part, static_cast<int>(studX), static_cast<int>(studY) + 2, Palette::Steel);
+    set_pixel(part, static_cast<int>(studX), static_cast<int>(studY) - 2, Palette::Steel);
+
+    fill_shaded_ellipse(part, x, y, 5.5, 4.5, fur);
+    fill_rect(part, x + 3, y - 2, 6, 3, fur.base);
+    fill_rect(part, x + 3, y + 1, 5, 2, fur.dark);
+    fill_rect(part, x + 8, y - 2, 1, 2, Palette::Night);
+    set_pixel(part, x + 5, y + 1, Palette::White);
+    set_pixel(part, x + 7, y + 1, Palette::White);
+    fill_rect(part, x - 4, y - 6, 3, 3, fur.dark);
+    fill_rect(part, x - 3, y - 7, 2, 1, fur.dark);
+    fill_rect(part, x + 1, y - 2, 2, 2, Palette::Red);
+}
+
+void draw_leg(Image& part, int x, int top, Shades fur)
+{
+    fill_shaded_rect(part, x, top, 5, Height - 2 - top, fur);
+    fill_rect(part, x, Height - 4, 7, 2, fur.dark);
+    set_pixel(part, x + 6, Height - 3, Palette::Cream);
 }
 
 }
@@ -36,26 +59,25 @@ void draw_leg(Image& dog, int x, int top, Shades fur)
 // red eyes; 64 x 48, shown twice as large.
 Image three_headed_dog_sprite()
 {
-    Image dog = make_image(64, 48, Transparent);
-    const Shades fur = {Palette::FurDark, Palette::Fur, Palette::FurLight};
-    const Shades farFur = {Palette::Outline, Palette::FurDark, Palette::Fur};
+    Image dog = make_image(Width, Height, Transparent);
 
-    draw_leg(dog, 12, 30, farFur);
-    draw_leg(dog, 36, 30, farFur);
-
-    // The tail curls up behind.
-    fill_rect(dog, 3, 16, 3, 10, Palette::FurDark);
-    fill_rect(dog, 5, 23, 5, 3, Palette::FurDark);
-    fill_rect(dog, 2, 13, 3, 4, Palette::FurLight);
-
-    fill_shaded_ellipse(dog, 27, 27, 19, 9, fur);
-    draw_leg(dog, 17, 31, fur);
-    draw_leg(dog, 41, 31, fur);
-
-    draw_head(dog, 44, 10, farFur);
-    draw_head(dog, 50, 19, fur);
-    draw_head(dog, 40, 23, fur);
-
-    outline_figure(dog, Palette::Outline);
+    add_part(dog, [](Image& part) {
+        draw_leg(part, 12, 30, FarFur);
+        draw_leg(part, 37, 30, FarFur);
+    });
+    add_part(dog, [](Image& part) { draw_head(part, 40, 7, FarFur); });
+    add_part(dog, [](Image& part) {
+        // The tail curls up behind the body.
+        fill_rect(part, 3, 15, 3, 10, Palette::FurDark);
+        fill_rect(part, 4, 23, 6, 3, Palette::FurDark);
+        fill_rect(part, 2, 12, 3, 4, Palette::FurLight);
+        fill_shaded_ellipse(part, 27, 27, 19, 9, NearFur);
+    });
+    add_part(dog, [](Image& part) {
+        draw_leg(part, 17, 31, NearFur);
+        draw_leg(part, 42, 31, NearFur);
+    });
+    add_part(dog, [](Image& part) { draw_head(part, 51, 14, NearFur); });
+    add_part(dog, [](Image& part) { draw_head(part, 44, 24, NearFur); });
     return scaled_up(dog, 2);
 }

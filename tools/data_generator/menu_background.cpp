@@ -42,14 +42,14 @@ void draw_battlements(Image& scene, int x, int y, int width)
 // from the title and the menu entries.
 void draw_castle_silhouette(Image& scene)
 {
-    fill_rect(scene, 384, 232, 60, 80, Palette::Silhouette);
+    fill_rect(scene, 384, 232, 60, 120, Palette::Silhouette);
     draw_battlements(scene, 384, 232, 60);
     fill_rect(scene, 402, 196, 24, 40, Palette::Silhouette);
     draw_battlements(scene, 402, 196, 24);
     fill_rect(scene, 413, 176, 2, 18, Palette::Silhouette);
     fill_rect(scene, 415, 177, 9, 5, Palette::Silhouette);
     for (int towerX : {370, 444}) {
-        fill_rect(scene, towerX, 216, 16, 96, Palette::Silhouette);
+        fill_rect(scene, towerX, 216, 16, 136, Palette::Silhouette);
         draw_spire(scene, towerX + 8, 194, 10, 22);
     }
     for (auto [x, y] : {std::pair{376, 236}, {450, 240}, {412, 210}, {398, 262}, {426, 262}, {376, 270}})
