@@ -108,6 +108,16 @@ TemporaryDirectory::~TemporaryDirectory()
     std::filesystem::remove_all(path, ignored);
 }
 
+Texture load_test_texture(const TestPicture& picture, bool transparent)
+{
+    TemporaryDirectory directory;
+    std::string path = directory.path + "/sprite.bmp";
+    write_whole_file(path, bmp_file_bytes(picture));
+    Texture texture{};
+    load_texture(texture, path, transparent);
+    return texture;
+}
+
 TextureImage read_texture(GLuint name, GLenum format)
 {
     TextureImage image{};

@@ -2,6 +2,8 @@
 // Pictures the graphics tests write and read back: BMP bytes built here,
 // other formats through ImageMagick, textures read back from OpenGL.
 
+#include "gfx/texture_table.h"
+
 #include <GL/gl.h>
 
 #include <cstdint>
@@ -43,6 +45,9 @@ struct TemporaryDirectory {
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
 };
+
+// A texture record loaded from the picture through a BMP file, as the game loads its sprites.
+Texture load_test_texture(const TestPicture& picture, bool transparent);
 
 // Level 0 of a texture as tightly packed bytes (3 per texel for GL_RGB,
 // 4 for GL_RGBA), with its size.
