@@ -1,6 +1,7 @@
 #include "tools/data_generator/designs.h"
 
 #include "tools/data_generator/palette.h"
+#include "tools/data_generator/sprite_finish.h"
 
 #include <cmath>
 
@@ -37,6 +38,5 @@ Image energy_blast_sprite()
 
     for (auto [x, y] : {std::pair{97, 5}, {96, 27}, {62, 2}, {88, 30}, {52, 29}})
         set_pixel(blast, x, y, Palette::Cyan);
-    outline_figure(blast, Palette::Outline);
-    return scaled_up(blast, 2);
+    return finished_sprite(blast, 2);
 }

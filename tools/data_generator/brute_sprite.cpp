@@ -1,6 +1,7 @@
 #include "tools/data_generator/designs.h"
 
 #include "tools/data_generator/palette.h"
+#include "tools/data_generator/sprite_finish.h"
 #include "tools/data_generator/shading.h"
 
 namespace {
@@ -67,6 +68,5 @@ Image brute_sprite()
     set_pixel(brute, 4, 2, Palette::White);
 
     mirror_left_half(brute);
-    outline_figure(brute, Palette::Outline);
-    return scaled_up(brute, 2);
+    return finished_sprite(brute, 2);
 }

@@ -1,6 +1,7 @@
 #include "tools/data_generator/designs.h"
 
 #include "tools/data_generator/palette.h"
+#include "tools/data_generator/sprite_finish.h"
 
 namespace {
 
@@ -99,6 +100,5 @@ Image castle_sprite()
         draw_window(castle, towerX + 10, 84, 6, 12);
     }
 
-    outline_figure(castle, Palette::Outline);
-    return scaled_up(castle, 2);
+    return finished_sprite(castle, 2);
 }

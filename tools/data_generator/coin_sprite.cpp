@@ -1,6 +1,7 @@
 #include "tools/data_generator/designs.h"
 
 #include "tools/data_generator/palette.h"
+#include "tools/data_generator/sprite_finish.h"
 
 // A gold coin in the middle of its cell, with a raised rim, a slot mark and
 // a glint; 32 x 32, shown twice as large.
@@ -19,6 +20,5 @@ Image coin_sprite()
     fill_rect(coin, 11, 8, 2, 1, Palette::GoldLight);
     set_pixel(coin, 10, 8, Palette::White);
 
-    outline_figure(coin, Palette::Outline);
-    return scaled_up(coin, 2);
+    return finished_sprite(coin, 2);
 }

@@ -22,5 +22,5 @@ Image menu_background();
 // The desktop icon: the hero's bust in a round badge, size a multiple of 32.
 Image desktop_icon(int size);
 
-// The hero at half size, as designed; the icon reuses it.
+// The hero at half size, as designed, not yet outlined; the icon reuses it.
 Image hero_design();

@@ -15,7 +15,8 @@ Image desktop_icon(int size)
     fill_ellipse(badge, Centre - 0.5, Centre - 0.5, 14.2, 14.2, Palette::Gold);
     fill_ellipse(badge, Centre, Centre, InnerRadius, InnerRadius, Palette::SkyLow);
 
-    const Image hero = hero_design();
+    Image hero = hero_design();
+    outline_figure(hero, Palette::Outline);
     const int left = (BadgeSize - hero.width) / 2 - 1, top = 3;
     for (int y = 0; y < BadgeSize; ++y)
         for (int x = 0; x < BadgeSize; ++x) {

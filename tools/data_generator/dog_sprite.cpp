@@ -79,5 +79,6 @@ Image three_headed_dog_sprite()
     });
     add_part(dog, [](Image& part) { draw_head(part, 51, 14, NearFur); });
     add_part(dog, [](Image& part) { draw_head(part, 44, 24, NearFur); });
+    seal_enclosed_background(dog, Palette::Outline);
     return scaled_up(dog, 2);
 }

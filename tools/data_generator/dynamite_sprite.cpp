@@ -1,6 +1,7 @@
 #include "tools/data_generator/designs.h"
 
 #include "tools/data_generator/palette.h"
+#include "tools/data_generator/sprite_finish.h"
 
 #include <utility>
 
@@ -35,6 +36,5 @@ Image dynamite_sprite()
     for (auto [x, y] : {std::pair{11, 1}, {13, 3}, {9, 3}, {11, 5}, {13, 1}})
         set_pixel(stick, x, y, Palette::Yellow);
 
-    outline_figure(stick, Palette::Outline);
-    return scaled_up(stick, 2);
+    return finished_sprite(stick, 2);
 }

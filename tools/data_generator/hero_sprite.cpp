@@ -2,6 +2,7 @@
 
 #include "tools/data_generator/palette.h"
 #include "tools/data_generator/pixel_grid.h"
+#include "tools/data_generator/sprite_finish.h"
 
 // A young knight in bright blue armour with gold trim and a red plume and
 // cape, facing right; 25 x 40, shown twice as large.
@@ -14,7 +15,7 @@ Image hero_design()
         {'S', Palette::SkinShade}, {'e', Palette::Night},     {'L', Palette::Leather},
         {'d', Palette::LeatherDark},
     };
-    Image hero = image_from_grid({
+    return image_from_grid({
         ".........................",
         ".........................",
         ".........rrrrr...........",
@@ -56,11 +57,9 @@ Image hero_design()
         "......dddddd...dddddddd..",
         ".........................",
     }, legend);
-    outline_figure(hero, Palette::Outline);
-    return hero;
 }
 
 Image hero_sprite()
 {
-    return scaled_up(hero_design(), 2);
+    return finished_sprite(hero_design(), 2);
 }

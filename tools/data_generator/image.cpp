@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <queue>
+#include <utility>
 
 Image make_image(int width, int height, Rgb fill)
 {
@@ -77,6 +79,40 @@ void outline_figure(Image& image, Rgb outline)
             if (!is_figure(x, y) &&
                 (is_figure(x - 1, y) || is_figure(x + 1, y) || is_figure(x, y - 1) || is_figure(x, y + 1)))
                 set_pixel(image, x, y, outline);
+}
+
+void seal_enclosed_background(Image& image, Rgb fill)
+{
+    std::vector<bool> open(image.pixels.size(), false);
+    std::queue<std::pair<int, int>> pending;
+    auto reach = [&](int x, int y) {
+        if (!inside(image, x, y) || pixel_at(image, x, y) != Transparent)
+            return;
+        const size_t index = static_cast<size_t>(y) * image.width + x;
+        if (!open[index]) {
+            open[index] = true;
+            pending.push({x, y});
+        }
+    };
+    for (int x = 0; x < image.width; ++x) {
+        reach(x, 0);
+        reach(x, image.height - 1);
+    }
+    for (int y = 0; y < image.height; ++y) {
+        reach(0, y);
+        reach(image.width - 1, y);
+    }
+    while (!pending.empty()) {
+        const auto [x, y] = pending.front();
+        pending.pop();
+        reach(x - 1, y);
+        reach(x + 1, y);
+        reach(x, y - 1);
+        reach(x, y + 1);
+    }
+    for (size_t index = 0; index < image.pixels.size(); ++index)
+        if (image.pixels[index] == Transparent && !open[index])
+            image.pixels[index] = fill;
 }
 
 Image scaled_up(const Image& image, int factor)

@@ -34,6 +34,9 @@ Image mirrored(const Image& image);
 
 // Every transparent pixel that touches the figure (4-neighbourhood) becomes the outline colour.
 void outline_figure(Image& image, Rgb outline);
+// Transparent pixels that the figure closes in (no path of transparent
+// pixels to the edge) would be holes in the game: they take the fill colour.
+void seal_enclosed_background(Image& image, Rgb fill);
 // Whole-factor enlargement, each pixel becoming a factor x factor square.
 Image scaled_up(const Image& image, int factor);
 // Linear mix of two colours, t = 0 gives a, t = 1 gives b.

@@ -1,6 +1,7 @@
 #include "tools/data_generator/designs.h"
 
 #include "tools/data_generator/palette.h"
+#include "tools/data_generator/sprite_finish.h"
 #include "tools/data_generator/shading.h"
 
 #include <tuple>
@@ -27,6 +28,5 @@ Image giant_mushroom_sprite()
         fill_ellipse(cap, x, y, r, r, Palette::White);
     stamp(mushroom, cap, 0, 0);
 
-    outline_figure(mushroom, Palette::Outline);
-    return scaled_up(mushroom, 2);
+    return finished_sprite(mushroom, 2);
 }

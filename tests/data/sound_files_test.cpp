@@ -1,0 +1,117 @@
+// The seven sounds: 16-bit mono PCM at 44.1 kHz, of the lengths their
+// moments call for, with headroom and no click at either end, and loadable
+// by the game's sound system.
+
+#include "platform/sound_system.h"
+#include "tests/data/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+struct SoundFile {
+    const char* name;
+    double shortestSeconds;
+    double longestSeconds;
+};
+
+const SoundFile SoundFiles[] = {
+    {"debut.wav", 1.0, 2.0},          {"qef_gameover.wav", 2.0, 3.0}, {"qef_tovikdie.wav", 0.3, 1.2},
+    {"qex_tovik-retrecit.wav", 0.3, 0.99}, {"qex_piece.wav", 0.2, 0.45}, {"qex_saut.wav", 0.15, 0.35},
+    {"qex_super-tovik.wav", 0.7, 1.3},
+};
+
+constexpr int FullScale = 32767;
+constexpr uint32_t HeaderSize = 44;
+
+struct Wav {
+    FileBytes bytes;
+    std::vector<int16_t> samples;
+};
+
+Wav read_wav(const std::string& name)
+{
+    Wav wav;
+    wav.bytes = read_bytes(built_file(name));
+    for (size_t offset = HeaderSize; offset + 1 < wav.bytes.size(); offset += 2)
+        wav.samples.push_back(static_cast<int16_t>(u16_le(wav.bytes, offset)));
+    return wav;
+}
+
+class SoundFileTest : public testing::TestWithParam<SoundFile> {};
+
+TEST_P(SoundFileTest, IsMono16BitPcmAt44100Hz)
+{
+    const FileBytes bytes = read_wav(GetParam().name).bytes;
+    ASSERT_GE(bytes.size(), HeaderSize);
+    EXPECT_EQ(four_cc(bytes, 0), "RIFF");
+    EXPECT_EQ(u32_le(bytes, 4), bytes.size() - 8);
+    EXPECT_EQ(four_cc(bytes, 8), "WAVE");
+    EXPECT_EQ(four_cc(bytes, 12), "fmt ");
+    EXPECT_EQ(u32_le(bytes, 16), 16u);
+    EXPECT_EQ(u16_le(bytes, 20), 1);        // PCM
+    EXPECT_EQ(u16_le(bytes, 22), 1);        // mono
+    EXPECT_EQ(u32_le(bytes, 24), 44100u);
+    EXPECT_EQ(u32_le(bytes, 28), 88200u);   // bytes per second
+    EXPECT_EQ(u16_le(bytes, 32), 2);
+    EXPECT_EQ(u16_le(bytes, 34), 16);
+    EXPECT_EQ(four_cc(bytes, 36), "data");
+    EXPECT_EQ(u32_le(bytes, 40), bytes.size() - HeaderSize);
+}
+
+TEST_P(SoundFileTest, LastsAsLongAsItsMomentCallsFor)
+{
+    const double seconds = read_wav(GetParam().name).samples.size() / 44100.0;
+    EXPECT_GE(seconds, GetParam().shortestSeconds);
+    EXPECT_LE(seconds, GetParam().longestSeconds);
+}
+
+// Two plays of the same sound overlap in the game; at half scale they still fit.
+TEST_P(SoundFileTest, IsClearlyAudibleWithHeadroomForTwoOverlappingPlays)
+{
+    const std::vector<int16_t> samples = read_wav(GetParam().name).samples;
+    ASSERT_FALSE(samples.empty());
+    int peak = 0;
+    for (int16_t sample : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    EXPECT_LE(peak, FullScale / 2);
+    EXPECT_GE(peak, FullScale / 5);
+}
+
+TEST_P(SoundFileTest, FadesInAndOutFromSilence)
+{
+    const std::vector<int16_t> samples = read_wav(GetParam().name).samples;
+    constexpr size_t OneMillisecond = 44;
+    ASSERT_GT(samples.size(), 2 * OneMillisecond);
+    EXPECT_EQ(samples.front(), 0);
+    EXPECT_EQ(samples.back(), 0);
+    for (size_t i = 0; i < OneMillisecond; ++i) {
+        EXPECT_LT(std::abs(samples[i]), FullScale / 16) << "sample " << i;
+        EXPECT_LT(std::abs(samples[samples.size() - 1 - i]), FullScale / 16) << "sample " << i << " from the end";
+    }
+}
+
+TEST_P(SoundFileTest, LoadsThroughTheGamesSoundSystem)
+{
+    // Nothing to hear in a test; the silent driver still decodes the file.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundSystem* system = nullptr;
+    ASSERT_EQ(sound_system_create(&system), SoundOk);
+    ASSERT_EQ(sound_system_init(system, 4), SoundOk);
+    SoundSample* sample = nullptr;
+    EXPECT_EQ(sound_system_create_sample(system, built_file(GetParam().name).c_str(), &sample), SoundOk);
+    EXPECT_NE(sample, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedSounds, SoundFileTest, testing::ValuesIn(SoundFiles),
+                         [](const testing::TestParamInfo<SoundFile>& info) {
+                             std::string name = info.param.name;
+                             name = name.substr(0, name.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}
