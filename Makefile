@@ -1,10 +1,12 @@
 # Wraps CMake: the build lives in build/, the game runs from there.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test install package clean
+.PHONY: all deps configure run test fuzz install package clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -20,6 +22,16 @@ run: deps all
 
 test: deps all
 	scripts/with-display ctest --test-dir $(BUILD) --output-on-failure -j 2
+
+# The BMP reader under libFuzzer for FUZZ_SECONDS; the corpus grows in $(FUZZ_BUILD)/corpus.
+fuzz: deps
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+	    -DTARMIGO_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target bmp_reader_fuzz
+	tests/fuzz/make_seeds.sh $(FUZZ_BUILD)/seeds
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/bmp_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    -print_final_stats=1 $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
 
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+struct RejectedPicture {
+    std::string message;
+};
