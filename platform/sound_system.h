@@ -9,13 +9,22 @@ struct SoundSample;   // one loaded sound
 struct SoundVoice;    // one channel playing a sample
 
 constexpr int SoundOk = 0;
+constexpr int SoundErrorInvalidArgument = 1; // a null handle, or a channel count below 1
+constexpr int SoundErrorNotReady = 2;        // the system is not initialised, or already is
+constexpr int SoundErrorDevice = 3;          // not even the silent device could be opened
+constexpr int SoundErrorFile = 4;            // the file is not a sound the system can read
+constexpr int SoundErrorNoFreeChannel = 5;   // every channel is busy
 
 int sound_system_create(SoundSystem** system);
+// Opens the sound device; without one, sound plays silently in real time.
 int sound_system_init(SoundSystem* system, int maxChannels);
 int sound_system_create_sample(SoundSystem* system, const char* path, SoundSample** sample);
 // Plays on a free channel; voice may be null when the caller keeps none.
+// A voice names its channel: once the sample ends, a later play may reuse it.
 int sound_system_play(SoundSystem* system, SoundSample* sample, bool paused, SoundVoice** voice);
+// A paused voice is still playing.
 int sound_voice_is_playing(SoundVoice* voice, bool* playing);
 int sound_voice_position_ms(SoundVoice* voice, uint32_t* positionMs);
 int sound_voice_set_paused(SoundVoice* voice, bool paused);
+// 0 silent to 1 full; values outside are clamped.
 int sound_voice_set_volume(SoundVoice* voice, float volume);

@@ -1,0 +1,137 @@
+#include "platform/sound_system.h"
+
+#include "platform/sound_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+struct SoundVoice {
+    int channel;                        // the mixer channel this voice names
+    int bytesPerSecond;                 // of the device, to turn bytes into time
+    std::atomic<uint64_t> bytesMixed{}; // counted on the mixing thread
+};
+
+struct SoundSample {
+    Mix_Chunk* chunk; // already converted to the device's format
+};
+
+struct SoundSystem {
+    bool ready;
+    std::vector<SoundVoice> voices; // one per mixer channel
+};
+
+namespace {
+
+// A mixer effect that only counts what the channel has played so far.
+void count_mixed_bytes(int, void*, int length, void* voice)
+{
+    static_cast<SoundVoice*>(voice)->bytesMixed += static_cast<uint64_t>(length);
+}
+
+}
+
+int sound_system_create(SoundSystem** system)
+{
+    if (!system)
+        return SoundErrorInvalidArgument;
+    *system = new SoundSystem{};
+    return SoundOk;
+}
+
+int sound_system_init(SoundSystem* system, int maxChannels)
+{
+    if (!system || maxChannels < 1)
+        return SoundErrorInvalidArgument;
+    if (system->ready)
+        return SoundErrorNotReady;
+    int bytesPerSecond = 0;
+    if (!open_sound_device(bytesPerSecond))
+        return SoundErrorDevice;
+    Mix_AllocateChannels(maxChannels);
+    system->voices = std::vector<SoundVoice>(static_cast<size_t>(maxChannels));
+    for (int channel = 0; channel < maxChannels; ++channel) {
+        system->voices[channel].channel = channel;
+        system->voices[channel].bytesPerSecond = bytesPerSecond;
+    }
+    system->ready = true;
+    return SoundOk;
+}
+
+int sound_system_create_sample(SoundSystem* system, const char* path, SoundSample** sample)
+{
+    if (!system || !path || !sample)
+        return SoundErrorInvalidArgument;
+    if (!system->ready)
+        return SoundErrorNotReady;
+    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    if (!chunk)
+        return SoundErrorFile;
+    *sample = new SoundSample{chunk};
+    return SoundOk;
+}
+
+int sound_system_play(SoundSystem* system, SoundSample* sample, bool paused, SoundVoice** voice)
+{
+    if (!system || !sample)
+        return SoundErrorInvalidArgument;
+    if (!system->ready)
+        return SoundErrorNotReady;
+    // Held so that the mixing thread sees the new play only once it is counted.
+    SDL_LockAudio();
+    int channel = Mix_PlayChannel(-1, sample->chunk, 0);
+    if (channel >= 0) {
+        SoundVoice& started = system->voices[channel];
+        started.bytesMixed = 0;
+        Mix_Volume(channel, MIX_MAX_VOLUME); // the last play on this channel may have faded it
+        if (paused)
+            Mix_Pause(channel);
+        // The mixer drops a channel's effects when its sample ends, so each play registers anew.
+        Mix_RegisterEffect(channel, count_mixed_bytes, nullptr, &started);
+    }
+    SDL_UnlockAudio();
+    if (channel < 0)
+        return SoundErrorNoFreeChannel;
+    if (voice)
+        *voice = &system->voices[channel];
+    return SoundOk;
+}
+
+int sound_voice_is_playing(SoundVoice* voice, bool* playing)
+{
+    if (!voice || !playing)
+        return SoundErrorInvalidArgument;
+    *playing = Mix_Playing(voice->channel) != 0;
+    return SoundOk;
+}
+
+int sound_voice_position_ms(SoundVoice* voice, uint32_t* positionMs)
+{
+    if (!voice || !positionMs)
+        return SoundErrorInvalidArgument;
+    *positionMs = static_cast<uint32_t>(voice->bytesMixed * 1000 / static_cast<uint64_t>(voice->bytesPerSecond));
+    return SoundOk;
+}
+
+int sound_voice_set_paused(SoundVoice* voice, bool paused)
+{
+    if (!voice)
+        return SoundErrorInvalidArgument;
+    if (paused)
+        Mix_Pause(voice->channel);
+    else
+        Mix_Resume(voice->channel);
+    return SoundOk;
+}
+
+int sound_voice_set_volume(SoundVoice* voice, float volume)
+{
+    if (!voice)
+        return SoundErrorInvalidArgument;
+    float clamped = std::fmin(std::fmax(volume, 0.0f), 1.0f); // fmax also turns NaN into 0
+    Mix_Volume(voice->channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+    return SoundOk;
+}

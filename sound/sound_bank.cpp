@@ -1,0 +1,106 @@
+#include "sound/sound_bank.h"
+
+#include "common/common.h"
+
+#include <cstdint>
+
+SoundBankRecord SoundBank;
+
+namespace {
+
+constexpr int MaxChannels = 500;
+
+struct GameSoundFile {
+    SoundSlot slot;
+    const char* file; // bare name, in the working directory
+};
+
+// In the order the sounds are loaded.
+const GameSoundFile GameSoundFiles[] = {
+    {StartSound, "debut.wav"},
+    {GameOverSound, "qef_gameover.wav"},
+    {BackToMenuSound, "qef_tovikdie.wav"},
+    {ShrinkSound, "qex_tovik-retrecit.wav"},
+    {CoinSound, "qex_piece.wav"},
+    {JumpSound, "qex_saut.wav"},
+    {GrowSound, "qex_super-tovik.wav"},
+};
+
+int32_t playing_position_ms(SoundVoice* voice)
+{
+    bool playing = false;
+    check_fmod(sound_voice_is_playing(voice, &playing));
+    if (!playing)
+        return 0;
+    uint32_t position = 0;
+    check_fmod(sound_voice_position_ms(voice, &position));
+    return static_cast<int32_t>(position);
+}
+
+void service_channel(SoundChannel& record, float masterVolume)
+{
+    bool playing = false;
+    check_fmod(sound_voice_is_playing(record.channel, &playing));
+    if (!playing)
+        return;
+    int32_t position = playing_position_ms(record.channel);
+    if (record.stopMs == 0)
+        return;
+    int32_t left = record.stopMs - position;
+    if (record.fadeMs != 0 && left <= record.fadeMs)
+        check_fmod(sound_voice_set_volume(record.channel, static_cast<float>(left) / static_cast<float>(record.fadeMs)));
+    if (position >= record.stopMs) {
+        check_fmod(sound_voice_set_paused(record.channel, true));
+        record.startMs = 0;
+        record.stopMs = 0;
+        record.fadeMs = 0;
+        check_fmod(sound_voice_set_volume(record.channel, masterVolume));
+    }
+}
+
+}
+
+void init_sound_bank()
+{
+    sound_system_create(&SoundBank.system);
+    check_fmod(sound_system_init(SoundBank.system, MaxChannels));
+    SoundBank.volume = 1.0f;
+    for (SoundSample*& sound : SoundBank.sounds)
+        sound = nullptr;
+    for (SoundChannel& record : SoundBank.channels)
+        record = SoundChannel{};
+}
+
+void check_fmod(int result)
+{
+    if (result != SoundOk)
+        abort_with_message("Error FMOD mal cod\xE9 - CodeBlocks \xE7" "a pue.");
+}
+
+void load_sound(SoundBankRecord& bank, const std::string& path, int slot)
+{
+    if (!file_exists(path))
+        abort_with_message(path);
+    check_fmod(sound_system_create_sample(bank.system, path.c_str(), &bank.sounds[slot]));
+}
+
+void play_sound(SoundBankRecord& bank, int slot)
+{
+    if (slot < 0 || slot >= SoundSlotCount)
+        return;
+    // Nothing is kept: each request plays once on a channel of its own.
+    sound_system_play(bank.system, bank.sounds[slot], false, nullptr);
+}
+
+void update_sound_channels(SoundBankRecord& bank)
+{
+    for (SoundChannel& record : bank.channels)
+        if (record.channel)
+            service_channel(record, bank.volume);
+}
+
+void load_game_sounds()
+{
+    for (const GameSoundFile& sound : GameSoundFiles)
+        load_sound(SoundBank, sound.file, sound.slot);
+}

@@ -1,0 +1,105 @@
+// Without a sound device the game still starts: sound plays silently, in
+// real time, and standard error says once that sound is off.
+
+#include "sound/sound_bank.h"
+#include "tests/sound/child_report.h"
+#include "tests/sound/tone_wav.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+
+constexpr int ToneMs = 300;
+const std::string SoundOffWarning = "sound is off";
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+struct UnusableDevice {
+    const char* what;
+    const char* driver;
+    const char* diskFile; // for the disk driver; null: not set
+};
+
+class NoSoundDeviceTest : public ::testing::TestWithParam<UnusableDevice> {};
+
+TEST_P(NoSoundDeviceTest, SoundsPlaySilentlyInRealTimeAndTheWarningAppearsOnce)
+{
+    const UnusableDevice device = GetParam();
+    ChildOutcome outcome = run_in_child(
+        [&device] {
+            setenv("SDL_AUDIODRIVER", device.driver, 1);
+            if (device.diskFile)
+                setenv("SDL_DISKAUDIOFILE", device.diskFile, 1);
+            init_sound_bank();
+            load_sound(SoundBank, "tone.wav", StartSound);
+            for (int frame = 0; frame < 3; ++frame) {
+                play_sound(SoundBank, StartSound);
+                update_sound_channels(SoundBank);
+            }
+
+            SoundVoice* voice = nullptr;
+            Uint32 start = SDL_GetTicks();
+            sound_system_play(SoundBank.system, SoundBank.sounds[StartSound], false, &voice);
+            bool playing = true;
+            while (playing && SDL_GetTicks() - start < 5000) {
+                SDL_Delay(5);
+                sound_voice_is_playing(voice, &playing);
+            }
+            uint32_t position = 0;
+            sound_voice_position_ms(voice, &position);
+            report_to_parent("elapsed", static_cast<long>(SDL_GetTicks() - start));
+            report_to_parent("position", static_cast<long>(position));
+            std::exit(0);
+        },
+        [] { write_tone_wav("tone.wav", ToneMs); });
+
+    ASSERT_TRUE(outcome.exited) << outcome.standardError;
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    EXPECT_FALSE(outcome.errorFileWritten) << outcome.errorFile;
+    EXPECT_EQ(occurrences(outcome.standardError, SoundOffWarning), 1u) << outcome.standardError;
+    EXPECT_NEAR(reported_value(outcome, "position"), ToneMs, 1);
+    // The silent device consumes the mix at the pace of a real one (less its first two buffers).
+    long elapsed = reported_value(outcome, "elapsed");
+    EXPECT_GT(elapsed, ToneMs - 100);
+    EXPECT_LT(elapsed, ToneMs + 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, NoSoundDeviceTest,
+    ::testing::Values(UnusableDevice{"a driver that does not exist", "no-such-driver", nullptr},
+                      UnusableDevice{"a driver that cannot open", "disk", "/nonexistent-directory/mix.raw"}));
+
+TEST(SoundShutDown, TheProcessEndsWithoutWaitingForPlayingSounds)
+{
+    constexpr int LongToneMs = 3000;
+    auto start = std::chrono::steady_clock::now();
+    ChildOutcome outcome = run_in_child(
+        [] {
+            setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+            init_sound_bank();
+            SDL_Init(SDL_INIT_NOPARACHUTE); // as the program's entry does
+            std::atexit(SDL_Quit);
+            load_sound(SoundBank, "long.wav", GameOverSound);
+            play_sound(SoundBank, GameOverSound);
+            play_sound(SoundBank, GameOverSound);
+            std::exit(0);
+        },
+        [] { write_tone_wav("long.wav", LongToneMs); });
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_TRUE(outcome.exited) << outcome.standardError;
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_LT(elapsed.count(), LongToneMs / 2) << "the exit waited on the sound device";
+}
+
+}

@@ -1,0 +1,83 @@
+#include "tests/sound/recording_sound_system.h"
+
+#include <cstdio>
+
+RecordingSoundSystem SoundRecorder;
+
+struct SoundSystem {};
+
+namespace {
+
+SoundSystem TheSystem;
+
+void record(const std::string& call)
+{
+    SoundRecorder.calls.push_back(call);
+}
+
+std::string number_text(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+}
+
+void reset_sound_recorder()
+{
+    SoundRecorder = RecordingSoundSystem{};
+}
+
+int sound_system_create(SoundSystem** system)
+{
+    record("create");
+    *system = &TheSystem;
+    return SoundOk;
+}
+
+int sound_system_init(SoundSystem*, int maxChannels)
+{
+    record("init " + std::to_string(maxChannels));
+    return SoundRecorder.initResult;
+}
+
+int sound_system_create_sample(SoundSystem*, const char* path, SoundSample** sample)
+{
+    record(std::string("create_sample ") + path);
+    if (SoundRecorder.sampleResult == SoundOk)
+        *sample = new SoundSample{path};
+    return SoundRecorder.sampleResult;
+}
+
+int sound_system_play(SoundSystem*, SoundSample* sample, bool paused, SoundVoice**)
+{
+    record("play " + (sample ? sample->path : std::string("nothing")) + (paused ? " paused" : ""));
+    return sample ? SoundOk : SoundErrorInvalidArgument;
+}
+
+int sound_voice_is_playing(SoundVoice* voice, bool* playing)
+{
+    record(std::string("is_playing ") + voice->name);
+    *playing = voice->playing;
+    return SoundRecorder.voiceResult;
+}
+
+int sound_voice_position_ms(SoundVoice* voice, uint32_t* positionMs)
+{
+    record(std::string("position ") + voice->name);
+    *positionMs = voice->positionMs;
+    return SoundRecorder.voiceResult;
+}
+
+int sound_voice_set_paused(SoundVoice* voice, bool paused)
+{
+    record(std::string("set_paused ") + voice->name + (paused ? " on" : " off"));
+    return SoundRecorder.voiceResult;
+}
+
+int sound_voice_set_volume(SoundVoice* voice, float volume)
+{
+    record(std::string("set_volume ") + voice->name + " " + number_text(volume));
+    return SoundRecorder.voiceResult;
+}

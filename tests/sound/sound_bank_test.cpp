@@ -1,0 +1,288 @@
+// The bank's own logic, against the recording stand-in of the sound system.
+
+#include "sound/sound_bank.h"
+#include "tests/sound/recording_sound_system.h"
+#include "tests/support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const std::string FmodFailure = "Error FMOD mal cod\xE9 - CodeBlocks \xE7" "a pue.";
+
+const char* const GameSoundFiles[] = {
+    "debut.wav", "qef_gameover.wav", "qef_tovikdie.wav", "qex_tovik-retrecit.wav",
+    "qex_piece.wav", "qex_saut.wav", "qex_super-tovik.wav",
+};
+
+class SoundBankTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_sound_recorder();
+        init_sound_bank();
+        SoundRecorder.calls.clear();
+    }
+};
+
+// ---- the per-frame update of the channel records
+
+struct UpdateCase {
+    const char* what;
+    bool playing;
+    uint32_t positionMs;
+    int32_t stopMs;
+    int32_t fadeMs;
+    Calls callsAfterPosition; // what follows "is_playing a", "is_playing a", "position a"
+    bool timesCleared;
+};
+
+class ChannelUpdateTest : public SoundBankTest, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(ChannelUpdateTest, FadesAndStopsByPosition)
+{
+    const UpdateCase& update = GetParam();
+    SoundBank.volume = 0.75f; // not 1, so that a stop shows it restores the master volume
+    SoundVoice voice{"a", update.playing, update.positionMs};
+    SoundBank.channels[42] = SoundChannel{&voice, 123, update.stopMs, update.fadeMs};
+
+    update_sound_channels(SoundBank);
+
+    Calls expected = {"is_playing a"};
+    if (update.playing) {
+        expected.insert(expected.end(), {"is_playing a", "position a"});
+        expected.insert(expected.end(), update.callsAfterPosition.begin(), update.callsAfterPosition.end());
+    }
+    EXPECT_EQ(SoundRecorder.calls, expected);
+    const SoundChannel& record = SoundBank.channels[42];
+    EXPECT_EQ(record.channel, &voice) << "the record keeps its channel";
+    if (update.timesCleared) {
+        EXPECT_EQ(record.startMs, 0);
+        EXPECT_EQ(record.stopMs, 0);
+        EXPECT_EQ(record.fadeMs, 0);
+    } else {
+        EXPECT_EQ(record.startMs, 123);
+        EXPECT_EQ(record.stopMs, update.stopMs);
+        EXPECT_EQ(record.fadeMs, update.fadeMs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ChannelUpdateTest,
+    ::testing::Values(
+        UpdateCase{"before the fade", true, 500, 1000, 400, {}, false},
+        UpdateCase{"fade begins", true, 600, 1000, 400, {"set_volume a 1"}, false},
+        UpdateCase{"half way down", true, 800, 1000, 400, {"set_volume a 0.5"}, false},
+        UpdateCase{"a quarter left", true, 900, 1000, 400, {"set_volume a 0.25"}, false},
+        UpdateCase{"at the stop", true, 1000, 1000, 400,
+                   {"set_volume a 0", "set_paused a on", "set_volume a 0.75"}, true},
+        UpdateCase{"past the stop", true, 1200, 1000, 400,
+                   {"set_volume a -0.5", "set_paused a on", "set_volume a 0.75"}, true},
+        UpdateCase{"stop without fade", true, 1000, 1000, 0, {"set_paused a on", "set_volume a 0.75"}, true},
+        UpdateCase{"no stop, fade ignored", true, 900, 0, 400, {}, false},
+        UpdateCase{"no stop, far past any fade", true, 5000, 0, 400, {}, false},
+        UpdateCase{"not playing", false, 1000, 1000, 400, {}, false}),
+    [](const ::testing::TestParamInfo<UpdateCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST_F(SoundBankTest, EmptyRecordsMakeNoCallWhateverTheirTimes)
+{
+    SoundBank.channels[0] = SoundChannel{nullptr, 5, 1000, 400};
+    SoundBank.channels[SoundSlotCount - 1] = SoundChannel{nullptr, 0, 1, 0};
+    for (int frame = 0; frame < 3; ++frame)
+        update_sound_channels(SoundBank);
+    EXPECT_TRUE(SoundRecorder.calls.empty());
+}
+
+TEST_F(SoundBankTest, UpdateServicesFilledRecordsInIndexOrder)
+{
+    SoundVoice late{"late", false, 0};
+    SoundVoice early{"early", true, 10};
+    SoundBank.channels[SoundSlotCount - 1].channel = &late;
+    SoundBank.channels[3].channel = &early;
+    update_sound_channels(SoundBank);
+    EXPECT_EQ(SoundRecorder.calls,
+              (Calls{"is_playing early", "is_playing early", "position early", "is_playing late"}));
+}
+
+// ---- start-up and playing
+
+TEST(SoundBankStartUp, OpensFiveHundredChannelsAndEmptiesTheBank)
+{
+    reset_sound_recorder();
+    SoundSample leftOver{"old.wav"};
+    SoundVoice voice{"v", true, 0};
+    SoundBank.volume = 0.1f;
+    SoundBank.sounds[7] = &leftOver;
+    SoundBank.channels[7] = SoundChannel{&voice, 1, 2, 3};
+
+    init_sound_bank();
+
+    EXPECT_EQ(SoundRecorder.calls, (Calls{"create", "init 500"}));
+    EXPECT_EQ(SoundBank.volume, 1.0f);
+    for (int slot = 0; slot < SoundSlotCount; ++slot) {
+        EXPECT_EQ(SoundBank.sounds[slot], nullptr) << slot;
+        const SoundChannel& record = SoundBank.channels[slot];
+        EXPECT_TRUE(!record.channel && !record.startMs && !record.stopMs && !record.fadeMs) << slot;
+    }
+}
+
+TEST_F(SoundBankTest, PlayRequestsPlayTheSlotsSoundEachTimeAndKeepNoChannel)
+{
+    SoundSample coin{"qex_piece.wav"};
+    SoundBank.sounds[CoinSound] = &coin;
+    play_sound(SoundBank, CoinSound);
+    play_sound(SoundBank, CoinSound);
+    play_sound(SoundBank, 8);              // an empty slot
+    play_sound(SoundBank, -1);             // out of range: no slot at all
+    play_sound(SoundBank, SoundSlotCount);
+    EXPECT_EQ(SoundRecorder.calls, (Calls{"play qex_piece.wav", "play qex_piece.wav", "play nothing"}));
+    for (const SoundChannel& record : SoundBank.channels)
+        EXPECT_EQ(record.channel, nullptr);
+}
+
+// ---- failures of the sound system, all through check_fmod
+
+TEST(CheckFmod, ReturnsOnSuccess)
+{
+    ChildOutcome outcome = run_in_child([] {
+        check_fmod(SoundOk);
+        std::exit(0);
+    });
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_FALSE(outcome.errorFileWritten);
+}
+
+struct FailureCase {
+    const char* what;
+    void (*run)();
+};
+
+class SoundSystemFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SoundSystemFailureTest, EndsWithTheLatin1Message)
+{
+    const FailureCase& failure = GetParam();
+    ChildOutcome outcome = run_in_child([&failure] {
+        reset_sound_recorder();
+        failure.run();
+    });
+    ASSERT_TRUE(outcome.exited) << failure.what;
+    EXPECT_EQ(outcome.exitStatus, 1) << failure.what;
+    EXPECT_EQ(outcome.errorFile, FmodFailure) << failure.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SoundSystemFailureTest,
+    ::testing::Values(
+        FailureCase{"a failing code", [] { check_fmod(SoundErrorDevice); }},
+        FailureCase{"the system cannot start",
+                    [] {
+                        SoundRecorder.initResult = SoundErrorDevice;
+                        init_sound_bank();
+                    }},
+        FailureCase{"a file that is not a sound",
+                    [] {
+                        init_sound_bank();
+                        write_whole_file("noise.wav", "not a wave file");
+                        SoundRecorder.sampleResult = SoundErrorFile;
+                        load_sound(SoundBank, "noise.wav", 1);
+                    }},
+        FailureCase{"a channel query fails",
+                    [] {
+                        init_sound_bank();
+                        static SoundVoice voice{"v", true, 0};
+                        SoundBank.channels[9].channel = &voice;
+                        SoundRecorder.voiceResult = SoundErrorInvalidArgument;
+                        update_sound_channels(SoundBank);
+                    }}));
+
+// ---- loading the game's seven sounds
+
+// The recorder's calls are printed at exit, so that a child that ends with
+// a message still tells which sounds it created first.
+void print_recorded_calls()
+{
+    for (const std::string& call : SoundRecorder.calls)
+        std::fprintf(stderr, "call: %s\n", call.c_str());
+}
+
+Calls recorded_calls(const std::string& standardError)
+{
+    Calls calls;
+    std::istringstream lines(standardError);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("call: ", 0) == 0)
+            calls.push_back(line.substr(6));
+    return calls;
+}
+
+ChildOutcome load_game_sounds_with_files(int missingIndex)
+{
+    return run_in_child(
+        [] {
+            reset_sound_recorder();
+            init_sound_bank();
+            SoundRecorder.calls.clear();
+            std::atexit(print_recorded_calls);
+            load_game_sounds();
+            for (int slot = 0; slot < SoundSlotCount; ++slot)
+                if (SoundBank.sounds[slot])
+                    std::fprintf(stderr, "slot %d: %s\n", slot, SoundBank.sounds[slot]->path.c_str());
+            std::exit(0);
+        },
+        [missingIndex] {
+            for (int index = 0; index < 7; ++index)
+                if (index != missingIndex)
+                    write_whole_file(GameSoundFiles[index], "RIFF");
+        });
+}
+
+TEST(GameSounds, LoadsTheSevenFilesIntoSlotsOneToSevenInOrder)
+{
+    ChildOutcome outcome = load_game_sounds_with_files(-1);
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_FALSE(outcome.errorFileWritten);
+    std::string slots;
+    Calls created;
+    for (int index = 0; index < 7; ++index) {
+        slots += "slot " + std::to_string(index + 1) + ": " + GameSoundFiles[index] + "\n";
+        created.push_back(std::string("create_sample ") + GameSoundFiles[index]);
+    }
+    EXPECT_EQ(recorded_calls(outcome.standardError), created);
+    EXPECT_EQ(outcome.standardError.substr(0, slots.size()), slots) << "no other slot is filled";
+}
+
+class MissingGameSoundTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MissingGameSoundTest, EndsWithItsNameAfterCreatingOnlyTheSoundsBeforeIt)
+{
+    int missing = GetParam();
+    ChildOutcome outcome = load_game_sounds_with_files(missing);
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.errorFile, GameSoundFiles[missing]);
+    Calls createdBefore;
+    for (int index = 0; index < missing; ++index)
+        createdBefore.push_back(std::string("create_sample ") + GameSoundFiles[index]);
+    EXPECT_EQ(recorded_calls(outcome.standardError), createdBefore);
+}
+
+// 0 is "debut.wav": nothing at all may be created before it fails.
+INSTANTIATE_TEST_SUITE_P(EachFile, MissingGameSoundTest, ::testing::Range(0, 7));
+
+}
