@@ -1,0 +1,63 @@
+#!/bin/sh
+# make install as a player gets it: the build installed into a temporary
+# prefix, the game started through the installed launcher from another
+# folder, in an X server of its own; then a broken installation whose
+# failure must land in the player's folder.
+# Usage (with a display): install_test.sh BUILD_FOLDER SOURCE_FOLDER
+set -eu
+build=$1
+source_folder=$2
+
+. "$source_folder/tests/program/program_helpers.sh"
+
+work=$(mktemp -d)
+trap 'kill -9 "${game_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+prefix="$work/prefix"
+mkdir -p "$work/elsewhere" "$work/home"
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+
+for file in bin/tarmigo libexec/tarmigo/tarmigo; do
+  [ -x "$prefix/$file" ] || fail "$file is not installed as a program"
+done
+for file in Images/background1.jpg Images/9Seyia.bmp Images/arial.ttf Images/arial.ttf.copyright \
+            debut.wav qex_super-tovik.wav; do
+  [ -s "$prefix/share/tarmigo/$file" ] || fail "share/tarmigo/$file is missing"
+done
+for size in 64 256; do
+  [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/tarmigo.png" ] || fail "no ${size}x${size} icon"
+done
+desktop="$prefix/share/applications/tarmigo.desktop"
+grep -qx 'Categories=Game;ArcadeGame;' "$desktop" || fail "the desktop entry lacks its categories"
+grep -qx 'Exec=tarmigo' "$desktop" || fail "the desktop entry does not start the launcher"
+
+# Starts an installed launcher from another folder; sets game_pid.
+start_installed() {
+  (cd "$work/elsewhere" && exec env HOME="$work/home" "$@") &
+  game_pid=$!
+}
+
+# 1. A good installation: the window opens, the player's folder holds links
+#    to the data, nothing is written where the launcher was started, F2 ends it.
+start_installed XDG_DATA_HOME= "$prefix/bin/tarmigo"
+wait_for_window
+player_folder="$work/home/.local/share/tarmigo"
+[ -L "$player_folder/Images" ] || fail "the player's folder does not link the installed pictures"
+[ -L "$player_folder/debut.wav" ] || fail "the player's folder does not link the installed sounds"
+[ ! -e "$player_folder/ERROR.txt" ] || fail "a good start wrote ERROR.txt: $(cat "$player_folder/ERROR.txt")"
+xdotool key --window "$window_id" F2
+wait_for_exit
+[ "$exit_status" -eq 0 ] || fail "F2 ended the installed game with status $exit_status"
+[ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it was started from"
+
+# 2. A picture missing from a copy of the installation: the message names it
+#    in ERROR.txt of the player's folder, here under XDG_DATA_HOME.
+cp -a "$prefix" "$work/broken"
+rm "$work/broken/share/tarmigo/Images/Bloc3.jpg"
+start_installed XDG_DATA_HOME="$work/data" "$work/broken/bin/tarmigo"
+wait_for_exit
+error_file="$work/data/tarmigo/ERROR.txt"
+[ -f "$error_file" ] || fail "the failing start wrote no ERROR.txt into the player's folder"
+[ "$(cat "$error_file")" = "Images/Bloc3.jpg" ] || fail "ERROR.txt says \"$(cat "$error_file")\""
+
+echo "install test passed"
