@@ -220,14 +220,20 @@ void print_recorded_calls()
         std::fprintf(stderr, "call: %s\n", call.c_str());
 }
 
-Calls recorded_calls(const std::string& standardError)
+// The child's lines that begin with the prefix, without it.
+Calls lines_after(const std::string& prefix, const std::string& standardError)
 {
-    Calls calls;
+    Calls found;
     std::istringstream lines(standardError);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("call: ", 0) == 0)
-            calls.push_back(line.substr(6));
-    return calls;
+        if (line.rfind(prefix, 0) == 0)
+            found.push_back(line.substr(prefix.size()));
+    return found;
+}
+
+Calls recorded_calls(const std::string& standardError)
+{
+    return lines_after("call: ", standardError);
 }
 
 ChildOutcome load_game_sounds_with_files(int missingIndex)
@@ -257,14 +263,14 @@ TEST(GameSounds, LoadsTheSevenFilesIntoSlotsOneToSevenInOrder)
     ASSERT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_FALSE(outcome.errorFileWritten);
-    std::string slots;
+    Calls slots;
     Calls created;
     for (int index = 0; index < 7; ++index) {
-        slots += "slot " + std::to_string(index + 1) + ": " + GameSoundFiles[index] + "\n";
+        slots.push_back(std::to_string(index + 1) + ": " + GameSoundFiles[index]);
         created.push_back(std::string("create_sample ") + GameSoundFiles[index]);
     }
     EXPECT_EQ(recorded_calls(outcome.standardError), created);
-    EXPECT_EQ(outcome.standardError.substr(0, slots.size()), slots) << "no other slot is filled";
+    EXPECT_EQ(lines_after("slot ", outcome.standardError), slots) << "no other slot is filled";
 }
 
 class MissingGameSoundTest : public ::testing::TestWithParam<int> {};
