@@ -1,0 +1,61 @@
+#pragma once
+// Everything that moves or can be touched: one fixed table of actors with the
+// player in slot 0, the view's scroll offset, and the two stage set-ups.
+
+#include <cstdint>
+
+enum ActorType : int32_t {
+    Player = 0,
+    Enemy = 1,
+    PowerUp = 2,
+    Goal = 3,
+};
+
+enum MoveMode : int32_t {
+    Controlled = 0,
+    Bouncing = 1,
+    Still = 2,
+    Patrol = 3,
+};
+
+// Actor.facing
+constexpr int32_t FacingLeft = 0;  // drawn mirrored
+constexpr int32_t FacingRight = 1; // drawn upright
+
+constexpr float Gravity = 1000; // pixels per second squared, downwards
+
+struct Actor {
+    float x;                // level pixels, lower-left corner of the box
+    float y;                // up is positive
+    float vy;               // pixels per second, positive upwards
+    int32_t lives;          // player only
+    int32_t facing;         // 1 right (upright), 0 left (mirrored), other: not drawn
+    int32_t coins;          // player: coins towards the next life, 0..9 between frames
+    int32_t gameOverFrames; // player: frames of the game-over display so far
+    int32_t texture;        // TextureTable index; its size is also the box
+    int32_t type;           // ActorType
+    int32_t mode;           // MoveMode
+    int32_t scale;          // drawing scale, 1 or 5 while the player is grown
+    int32_t growthFrames;   // player: frames spent grown
+    int32_t speed;          // Patrol: pixels per second, the sign is the direction
+    int32_t alive;          // takes part in play while above 0
+    int32_t jumps;          // player: jumps started since it last stood or hit a ceiling
+};
+
+constexpr int ActorCount = 15;
+constexpr int PlayerSlot = 0;
+extern Actor ActorTable[ActorCount];
+
+struct ViewOffsetRecord {
+    int32_t x;    // screen x minus level x
+    int32_t y;    // screen y minus level y
+    int32_t step; // pixels per frame while an arrow key is held
+};
+
+extern ViewOffsetRecord ViewOffset;
+
+// View back to (0, 0), then stage 1's layout.
+void reset_view(ViewOffsetRecord& view);
+// Slots 0 to 13 with the stage's values, then reset_view.
+void setup_new_game();
+void setup_next_stage();

@@ -1,0 +1,28 @@
+#include "game/screens.h"
+
+#include "gfx/text.h"
+#include "sound/sound_bank.h"
+
+namespace {
+
+const std::string GameOverText = "GAME OVER";
+
+}
+
+void check_game_over(Actor& player)
+{
+    if (player.lives > 0)
+        return;
+    player.facing = FacingLeft;
+    // Once, as the display begins: a start every frame would stack hundreds of copies.
+    if (player.gameOverFrames == 0)
+        play_sound(SoundBank, GameOverSound);
+    draw_text(FontTable[GameFont], 200, 300, GameOverText, 1);
+    player.gameOverFrames += 1;
+    // At or past the end, so that a display that has already run its course
+    // ends again at once when "Continue" brings it back.
+    if (player.gameOverFrames >= GameOverFrameCount) {
+        Screen = MenuScreen;
+        play_sound(SoundBank, BackToMenuSound);
+    }
+}

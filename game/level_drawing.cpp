@@ -1,0 +1,38 @@
+#include "game/level_map.h"
+
+#include "game/actors.h"
+#include "gfx/sprites.h"
+
+namespace {
+
+// The picture of a cell code; 0 for codes that show nothing.
+int cell_texture(char cell)
+{
+    switch (cell) {
+    case BrickCell:
+        return BrickBlockTexture;
+    case StoneCell:
+        return StoneBlockTexture;
+    case CoinCell:
+        return CoinTexture;
+    default:
+        return 0;
+    }
+}
+
+}
+
+void draw_level(const ViewOffsetRecord& view)
+{
+    // Every cell, every frame: the grid is small enough not to bother culling.
+    for (int32_t column = 0; column < MapColumns; ++column) {
+        for (int32_t row = MapRows - 1; row >= 0; --row) {
+            int texture = cell_texture(LevelMap.cells[row][column]);
+            if (texture == 0)
+                continue;
+            float x = float(view.x + CellSize * column);
+            float y = float(view.y + CellSize * (MapRows - 1 - row));
+            draw_sprite(TextureTable[texture], x, y, 1, 1, 0);
+        }
+    }
+}

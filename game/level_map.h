@@ -1,0 +1,68 @@
+#pragma once
+// The level: a grid of 64-pixel cells, one digit each, copied from one of
+// two fixed stage layouts and changed by play (coins taken, cells cleared).
+
+#include <cstdint>
+#include <string_view>
+
+struct Actor;
+struct ViewOffsetRecord;
+
+constexpr int32_t CellSize = 64;
+constexpr int32_t MapRows = 25;     // row 0 is the top row
+constexpr int32_t MapColumns = 130; // column 0 is the leftmost
+
+constexpr char EmptyCell = '0';
+constexpr char BrickCell = '1';
+constexpr char StoneCell = '2';
+constexpr char CoinCell = '3';
+
+struct StageLayout {
+    std::string_view rows[MapRows]; // top row first, MapColumns characters each
+};
+
+extern const StageLayout FirstStageLayout;
+extern const StageLayout SecondStageLayout;
+
+struct LevelMapRecord {
+    char cells[MapRows][MapColumns]; // [row][column]; all zero until the first load
+};
+
+extern LevelMapRecord LevelMap;
+
+// The cells a box covers, both bounds inclusive. Levels count rows from the
+// bottom (level j is map row MapRows - 1 - j), as y grows upwards.
+struct CellRange {
+    int32_t firstColumn, lastColumn;
+    int32_t firstLevel, lastLevel;
+};
+
+constexpr int32_t map_row(int32_t level)
+{
+    return MapRows - 1 - level;
+}
+
+// Calls visit(row, column) for every cell of the range, rows as map rows.
+template <typename Visit>
+void for_each_cell(const CellRange& cells, Visit visit)
+{
+    for (int32_t column = cells.firstColumn; column <= cells.lastColumn; ++column)
+        for (int32_t level = cells.firstLevel; level <= cells.lastLevel; ++level)
+            visit(map_row(level), column);
+}
+
+// From x, y to x + width, y + height: each bound truncated, then divided by
+// CellSize, so an edge exactly on a cell boundary covers the next cell too.
+CellRange covered_cells(float left, float bottom, float right, float top);
+
+// 1 or 2 copies that stage's layout over the map; any other stage does nothing.
+void load_stage_layout(int stage);
+void draw_level(const ViewOffsetRecord& view);
+
+// The cell at (row, column); '\0' outside the grid.
+char cell_at(int32_t row, int32_t column);
+// Outside the grid counts as solid, so nothing leaves the world through a cleared border.
+bool is_blocked(const Actor& actor, int32_t x, int32_t y);
+// Cells outside the grid are left alone.
+void clear_cell(int32_t row, int32_t column);
+void clear_cells(const CellRange& cells);

@@ -1,0 +1,26 @@
+#pragma once
+// The player's control: walking, falling, two jumps before landing, coins,
+// growth after the power-up, the attack, and the arrow keys' view panning.
+
+#include "game/actors.h"
+
+#include <cstdint>
+
+constexpr float WalkSpeed = 500;            // pixels per second
+constexpr float JumpSpeed = 600;            // pixels per second, upwards
+constexpr int32_t JumpsBeforeLanding = 2;
+constexpr int32_t GrowthFrameCount = 1000;  // frames the player stays grown
+constexpr int32_t GrownScale = 5;
+constexpr int32_t CoinsPerLife = 10;
+
+// The four arrow keys, each on its own: the level moves opposite to the arrow.
+void pan_view(ViewOffsetRecord& view);
+
+// Whether the player's box at (x, y) covers a coin cell.
+bool coin_under_player(int32_t x, int32_t y);
+// At most one coin a frame, however many coin cells the box covers.
+void collect_coins(Actor& player);
+
+void update_player(Actor& player);
+// While P is held: the blast picture beside the player, and the cells it covers cleared.
+void attack(const Actor& player);

@@ -1,0 +1,34 @@
+#pragma once
+// The game's globals as a test needs them: the real pictures' sizes, no
+// actors, no keys, the first stage loaded, fake sounds, and a GL window to
+// draw into. Frames run at the paced clock's dt: 0.016, 0.017, 0.017, ...
+
+#include "app/keyboard.h"
+#include "game/actors.h"
+#include "game/level_map.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+};
+
+// Holds exactly these keys for one frame, counted as the keyboard poll counts them.
+void hold_keys(std::initializer_list<int> keys);
+// The next frame's reading of a clock that ticks 1/60 s a frame.
+void advance_paced_clock();
+// One whole frame of the current screen, with these keys held.
+void run_frame(std::initializer_list<int> keys = {});
+void run_frames(int count, std::initializer_list<int> keys = {});
+
+// A slot filled as the set-ups fill it, at (x, y).
+Actor& place_actor(int slot, ActorType type, MoveMode mode, int texture, float x, float y);
+Actor& place_player(float x, float y);
+Actor& player();
+// A map that is all empty, or empty inside a border of solid cells.
+void clear_map();
+void wall_in_map();
+void set_cell(int level, int column, char cell);

@@ -1,0 +1,88 @@
+#include "tests/game/sound_recorder.h"
+
+#include "sound/sound_bank.h"
+
+#include <algorithm>
+
+struct SoundSample {
+    int slot;
+};
+
+namespace {
+
+constexpr int FakeSlotCount = 8;
+SoundSample FakeSamples[FakeSlotCount] = {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}};
+std::vector<int> PlayedSlots;
+
+}
+
+void install_fake_sounds()
+{
+    for (int slot = 1; slot < FakeSlotCount; ++slot)
+        SoundBank.sounds[slot] = &FakeSamples[slot];
+    forget_played_sounds();
+}
+
+void forget_played_sounds()
+{
+    PlayedSlots.clear();
+}
+
+const std::vector<int>& played_sounds()
+{
+    return PlayedSlots;
+}
+
+int times_played(int slot)
+{
+    return int(std::count(PlayedSlots.begin(), PlayedSlots.end(), slot));
+}
+
+// The sound system as the bank sees it: only plays are of interest here.
+int sound_system_create(SoundSystem** system)
+{
+    *system = nullptr;
+    return SoundOk;
+}
+
+int sound_system_init(SoundSystem*, int)
+{
+    return SoundOk;
+}
+
+int sound_system_create_sample(SoundSystem*, const char*, SoundSample** sample)
+{
+    *sample = nullptr;
+    return SoundOk;
+}
+
+int sound_system_play(SoundSystem*, SoundSample* sample, bool, SoundVoice** voice)
+{
+    // A null sample is an empty slot: recorded as 0 so that a test sees it.
+    PlayedSlots.push_back(sample ? sample->slot : 0);
+    if (voice)
+        *voice = nullptr;
+    return SoundOk;
+}
+
+int sound_voice_is_playing(SoundVoice*, bool* playing)
+{
+    *playing = false;
+    return SoundOk;
+}
+
+int sound_voice_position_ms(SoundVoice*, uint32_t* positionMs)
+{
+    *positionMs = 0;
+    return SoundOk;
+}
+
+int sound_voice_set_paused(SoundVoice*, bool)
+{
+    return SoundOk;
+}
+
+int sound_voice_set_volume(SoundVoice*, float)
+{
+    return SoundOk;
+}
