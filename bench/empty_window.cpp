@@ -1,34 +1,26 @@
 // The yardstick for the game's own figures: an empty freeglut window of the
 // game's size that only clears and swaps, paced like the game.
-// With --first-frame it ends after its first swap (start-up timing).
 
 #include "app/frame_pacer.h"
 
 #include <GL/freeglut.h>
 
-#include <cstdlib>
-#include <cstring>
-
 namespace {
 
-bool EndAfterFirstFrame;
 char ProgramName[] = "empty-window";
 
 void clear_and_swap()
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glutSwapBuffers();
-    if (EndAfterFirstFrame)
-        std::exit(0);
     wait_for_next_frame();
     glutPostRedisplay();
 }
 
 }
 
-int main(int argumentCount, char** arguments)
+int main()
 {
-    EndAfterFirstFrame = argumentCount > 1 && std::strcmp(arguments[1], "--first-frame") == 0;
     int glutArgumentCount = 1;
     char* glutArguments[] = {ProgramName, nullptr};
     glutInit(&glutArgumentCount, glutArguments);

@@ -1,9 +1,12 @@
-// Preloaded into a program to count its buffer swaps without changing it:
-// every glXSwapBuffers is timed, and at exit the times (ns, monotonic) are
-// written to the file named by SWAP_LOG.
+// Preloaded into a program to watch its buffer swaps without changing it:
+// - SWAP_LOG=FILE: every glXSwapBuffers is timed (ns, monotonic) and the
+//   times are written to FILE when the program exits;
+// - SWAP_EXIT_AFTER_FIRST=1: the program ends right after its first swap,
+//   so that timing the whole process times its start-up.
 
 #include <GL/glx.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +47,10 @@ extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
         return reinterpret_cast<SwapBuffers>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
     }();
     realSwap(display, drawable);
+    if (std::getenv("SWAP_EXIT_AFTER_FIRST")) {
+        glXWaitGL();
+        _exit(0);
+    }
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     swap_times().push_back(now.tv_sec * 1000000000LL + now.tv_nsec);

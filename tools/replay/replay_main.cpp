@@ -8,6 +8,7 @@
 #include "app/game_start.h"
 #include "game/actors.h"
 #include "game/screens.h"
+#include "platform/keyboard_state.h"
 #include "tools/replay/replay_script.h"
 #include "tools/replay/scripted_tick_counter.h"
 
