@@ -57,8 +57,8 @@ screenshot() {
 # colour lies within the given channel bounds: count_pixels shot geometry rmin rmax gmin gmax bmin bmax
 count_pixels() {
   convert "$shots/$1.png" -crop "$2" +repage -depth 8 txt:- |
-    awk -v r0="$3" -v r1="$4" -v g0="$5" -v g1="$6" -v b0="$7" -v b1="$8" -F'[(),]' '
-      NR > 1 { r = $2 + 0; g = $3 + 0; b = $4 + 0
+    awk -v r0="$3" -v r1="$4" -v g0="$5" -v g1="$6" -v b0="$7" -v b1="$8" -F'[()]' '
+      NR > 1 { split($2, c, ","); r = c[1] + 0; g = c[2] + 0; b = c[3] + 0
                if (r >= r0 && r <= r1 && g >= g0 && g <= g1 && b >= b0 && b <= b1) n++ }
       END { print n + 0 }'
 }
