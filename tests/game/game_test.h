@@ -7,6 +7,7 @@
 #include "game/actors.h"
 #include "game/level_map.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -32,3 +33,6 @@ Actor& player();
 void clear_map();
 void wall_in_map();
 void set_cell(int level, int column, char cell);
+
+// A one-texel picture of one colour, for drawing tests.
+GLuint solid_texture(uint8_t r, uint8_t g, uint8_t b);

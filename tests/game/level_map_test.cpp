@@ -5,8 +5,6 @@
 #include "tests/game/game_test.h"
 #include "tests/support/gl_test_window.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -148,19 +146,6 @@ TEST_F(LevelMapTest, CellsOutsideTheGridAreSolidHoldNoCoinAndCannotBeCleared)
     EXPECT_EQ(std::memcmp(&before, &LevelMap, sizeof LevelMap), 0);
     EXPECT_EQ(cell_at(-1, 0), '\0');
     EXPECT_EQ(cell_at(0, MapColumns), '\0');
-}
-
-GLuint solid_texture(uint8_t r, uint8_t g, uint8_t b)
-{
-    const uint8_t texel[3] = {r, g, b};
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, texel);
-    return name;
 }
 
 TEST_F(LevelMapTest, CellsAreDrawnFromTheBottomRowUpShiftedByTheView)
