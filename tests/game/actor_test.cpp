@@ -1,0 +1,265 @@
+#include "game/actor_behaviour.h"
+
+#include "app/frame_clock.h"
+#include "game/player.h"
+#include "game/screens.h"
+#include "gfx/texture_table.h"
+#include "sound/sound_bank.h"
+#include "tests/game/game_test.h"
+#include "tests/game/sound_recorder.h"
+#include "tests/support/gl_test_window.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr float Floor = 64;
+
+class ActorTest : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        wall_in_map();
+    }
+};
+
+void paced_move(Actor& actor)
+{
+    advance_paced_clock();
+    move_actor(actor);
+}
+
+bool map_equals(const StageLayout& layout)
+{
+    for (int row = 0; row < MapRows; ++row)
+        if (layout.rows[row] != std::string_view(LevelMap.cells[row], MapColumns))
+            return false;
+    return true;
+}
+
+TEST_F(ActorTest, ABouncingActorHopsAbout320PixelsOffTheFloorAgainAndAgain)
+{
+    Actor& dynamite = place_actor(1, Enemy, Bouncing, DynamiteTexture, 640, Floor);
+    float peaks[2] = {Floor, Floor};
+    for (int hop = 0; hop < 2; ++hop) {
+        // Up to the floor, off it, and back down to it: 800 / 1000 s each way.
+        for (int frame = 0; frame < 100; ++frame) {
+            paced_move(dynamite);
+            peaks[hop] = std::max(peaks[hop], dynamite.y);
+        }
+    }
+    EXPECT_NEAR(peaks[0] - Floor, 320, 15);
+    EXPECT_NEAR(peaks[1] - Floor, 320, 15);
+    EXPECT_EQ(dynamite.x, 640);
+}
+
+TEST_F(ActorTest, APatrolTurnsAtSolidCellsAndKeepsItsHeightOverAGap)
+{
+    for (int level = 1; level < 4; ++level) {
+        set_cell(level, 5, BrickCell);
+        set_cell(level, 15, BrickCell);
+    }
+    for (int column = 6; column < 15; ++column)
+        set_cell(0, column, EmptyCell);
+    Actor& brute = place_actor(3, Enemy, Patrol, HeavyEnemyTexture, 640, Floor);
+    float lowest = brute.x, highest = brute.x;
+    int turns = 0;
+    int32_t speed = brute.speed;
+    for (int frame = 0; frame < 600; ++frame) {
+        paced_move(brute);
+        lowest = std::min(lowest, brute.x);
+        highest = std::max(highest, brute.x);
+        if (brute.speed != speed)
+            ++turns;
+        speed = brute.speed;
+        ASSERT_EQ(brute.y, Floor);
+    }
+    // The turns come once the 64-wide box reaches columns 5 and 15, within one 5-pixel step.
+    EXPECT_GT(lowest, 5 * 64 + 64 - 1 - 6);
+    EXPECT_LT(lowest, 5 * 64 + 64);
+    EXPECT_GE(highest, 15 * 64 - 64);
+    EXPECT_LT(highest, 15 * 64 - 64 + 6);
+    EXPECT_GE(turns, 4);
+    EXPECT_EQ(std::abs(brute.speed), 300);
+}
+
+struct ContactCase {
+    const char* what;
+    int32_t playerWidth, playerHeight;
+    int enemyTexture;
+    float dx, dy; // the enemy's lower-left corner from the player's
+    bool touches;
+};
+
+TEST_F(ActorTest, ContactIsWithinHalfTheSumOfTheWidthsFromCentreToCentre)
+{
+    const ContactCase cases[] = {
+        {"64 wide pictures, 64 apart", 64, 64, MushroomTexture, 64, 0, true},
+        {"64 wide pictures, 65 apart", 64, 64, MushroomTexture, 65, 0, false},
+        {"64 wide pictures, 64 apart on the left", 64, 64, MushroomTexture, -64, 0, true},
+        {"64 wide pictures, on the diagonal", 64, 64, MushroomTexture, 45, 45, true},
+        {"64 wide pictures, just off the diagonal", 64, 64, MushroomTexture, 46, 46, false},
+        // Player 50 x 80, brute 64 x 112: contact within (50 + 64) / 2 = 57.
+        {"real sizes, 57 to the right", 50, 80, HeavyEnemyTexture, 25 - 32 + 57, 25 - 56, true},
+        {"real sizes, 58 to the right", 50, 80, HeavyEnemyTexture, 25 - 32 + 58, 25 - 56, false},
+        // The player's centre is half its width up, not half its height.
+        {"real sizes, 57 below", 50, 80, HeavyEnemyTexture, 25 - 32, 25 - 56 - 57, true},
+        {"real sizes, 57 above", 50, 80, HeavyEnemyTexture, 25 - 32, 25 - 56 + 57, true},
+        {"real sizes, 58 above", 50, 80, HeavyEnemyTexture, 25 - 32, 25 - 56 + 58, false},
+        // Dynamite 32 x 64: (50 + 32) / 2 = 41.
+        {"dynamite, 41 to the right", 50, 80, DynamiteTexture, 25 - 16 + 41, 25 - 32, true},
+        {"dynamite, 42 to the right", 50, 80, DynamiteTexture, 25 - 16 + 42, 25 - 32, false},
+    };
+    for (const ContactCase& c : cases) {
+        TextureTable[PlayerTexture].width = c.playerWidth;
+        TextureTable[PlayerTexture].height = c.playerHeight;
+        Actor& hero = place_player(1000, 500);
+        Actor& enemy = place_actor(1, Enemy, Bouncing, c.enemyTexture, 1000 + c.dx, 500 + c.dy);
+        touch_player(enemy);
+        EXPECT_EQ(enemy.alive, c.touches ? 0 : 3) << c.what;
+        EXPECT_EQ(hero.lives, c.touches ? 3 : 4) << c.what;
+    }
+}
+
+TEST_F(ActorTest, OnlyEnemiesPowerUpsAndTheGoalAreTouched)
+{
+    Actor& hero = place_player(1000, 500);
+    const int32_t types[] = {Player, 4, -1};
+    for (int32_t type : types) {
+        Actor& other = place_actor(1, Enemy, Still, MushroomTexture, 1000, 500);
+        other.type = type;
+        touch_player(other);
+        EXPECT_EQ(other.alive, 3) << type;
+    }
+    Actor& controlled = place_actor(1, Enemy, Controlled, MushroomTexture, 1000, 500);
+    touch_player(controlled);
+    EXPECT_EQ(controlled.alive, 3);
+    touch_player(hero);
+    EXPECT_EQ(hero.lives, 4);
+    EXPECT_EQ(hero.alive, 3);
+}
+
+TEST_F(ActorTest, TheTwinPatrolsCostTwoLivesInOneFrameGrownOrNot)
+{
+    for (int32_t scale : {1, GrownScale}) {
+        setup_new_game();
+        load_stage_layout(1);
+        Screen = FirstStageScreen;
+        player().x = ActorTable[3].x;
+        player().y = ActorTable[3].y;
+        player().scale = scale;
+        run_frame();
+        EXPECT_EQ(player().lives, 2) << scale;
+        EXPECT_EQ(ActorTable[3].alive, 0) << scale;
+        EXPECT_EQ(ActorTable[13].alive, 0) << scale;
+        EXPECT_EQ(ActorTable[7].alive, 3) << scale;
+    }
+}
+
+TEST_F(ActorTest, ThePowerUpGrowsThePlayerWithItsSound)
+{
+    Actor& hero = place_player(3200, 700);
+    Actor& mushroom = place_actor(2, PowerUp, Bouncing, MushroomTexture, 3200, 700);
+    touch_player(mushroom);
+    EXPECT_EQ(hero.scale, GrownScale);
+    EXPECT_EQ(mushroom.alive, 0);
+    EXPECT_EQ(hero.lives, 4);
+    EXPECT_EQ(played_sounds(), std::vector<int>{GrowSound});
+}
+
+TEST_F(ActorTest, ActorsAreDrawnAtTheirScaleUprightMirroredOrNotAtAll)
+{
+    // Two texels: red on the left, green on the right.
+    const uint8_t texels[6] = {255, 0, 0, 0, 255, 0};
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    TextureTable[PlayerTexture] = Texture{name, 50, 80, false};
+
+    struct DrawCase {
+        int32_t facing, scale;
+        Pixel left, right; // just inside the drawn rectangle's two sides
+    };
+    const Pixel red{255, 0, 0, 255}, green{0, 255, 0, 255}, black{0, 0, 0, 0};
+    const DrawCase cases[] = {
+        {FacingRight, 1, red, green},
+        {FacingLeft, 1, green, red},
+        {FacingRight, GrownScale, red, green},
+        {2, 1, black, black},
+    };
+    ViewOffset = ViewOffsetRecord{-900, -400, 10};
+    for (const DrawCase& c : cases) {
+        begin_test_frame();
+        Actor& hero = place_player(1000, 500);
+        hero.facing = c.facing;
+        hero.scale = c.scale;
+        draw_actor(hero);
+        int width = 50 * c.scale, height = 80 * c.scale;
+        EXPECT_EQ(read_pixel(100 + 1, 100 + 1), c.left) << c.facing << " " << c.scale;
+        EXPECT_EQ(read_pixel(100 + width - 2, 100 + height - 2), c.right) << c.facing << " " << c.scale;
+        EXPECT_EQ(read_pixel(100 + width + 1, 100 + 1), black) << c.facing << " " << c.scale;
+        EXPECT_EQ(read_pixel(100 + 1, 100 + height + 1), black) << c.facing << " " << c.scale;
+    }
+}
+
+TEST_F(ActorTest, TheFirstGoalLeadsToAFreshSecondStage)
+{
+    setup_new_game();
+    load_stage_layout(1);
+    Screen = FirstStageScreen;
+    clear_cell(MapRows - 1, 20);
+    player().x = 8000 + 128 - 25;
+    player().y = 1100 + 128 - 25;
+    player().lives = 2;
+    player().coins = 7;
+    player().scale = GrownScale;
+    ActorTable[5].alive = 0;
+    run_frame();
+    EXPECT_EQ(Screen, SecondStageScreen);
+    EXPECT_TRUE(map_equals(SecondStageLayout));
+    EXPECT_FLOAT_EQ(player().x, 100);
+    EXPECT_NEAR(player().y, 64, 1);
+    EXPECT_EQ(player().lives, 4);
+    EXPECT_EQ(player().coins, 0);
+    EXPECT_EQ(player().scale, 1);
+    for (int slot = 0; slot < 14; ++slot)
+        EXPECT_EQ(ActorTable[slot].alive, 3) << slot;
+    EXPECT_EQ(ActorTable[14].alive, 0);
+    EXPECT_EQ(ActorTable[4].x, 8000);
+    EXPECT_EQ(ActorTable[4].y, 300);
+    EXPECT_EQ(ViewOffset.x, 0);
+}
+
+TEST_F(ActorTest, TheSecondGoalLeadsToTheCreditsFromTheirStart)
+{
+    setup_next_stage();
+    load_stage_layout(2);
+    Screen = SecondStageScreen;
+    // Half a minute after start-up: a scroll counted from start-up would be long over.
+    for (int frame = 0; frame < 1800; ++frame)
+        advance_paced_clock();
+    player().x = 8000 + 128 - 25;
+    player().y = 300 + 128 - 25;
+    run_frame();
+    EXPECT_EQ(Screen, CreditsScreen);
+    EXPECT_EQ(CreditsStartMs, ElapsedMs);
+    EXPECT_TRUE(map_equals(SecondStageLayout));
+    EXPECT_EQ(ActorTable[4].alive, 3);
+
+    // 50 pixels a second from 0 to 1000: 20 s, 1200 frames at 60 a second.
+    int creditFrames = 0;
+    while (Screen == CreditsScreen && creditFrames < 2000) {
+        run_frame();
+        ++creditFrames;
+    }
+    EXPECT_EQ(Screen, MenuScreen);
+    EXPECT_EQ(creditFrames, 1200);
+}
+
+}
