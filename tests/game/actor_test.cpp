@@ -171,6 +171,7 @@ TEST_F(ActorTest, ThePowerUpGrowsThePlayerWithItsSound)
 
 TEST_F(ActorTest, ActorsAreDrawnAtTheirScaleUprightMirroredOrNotAtAll)
 {
+    draw_into_whole_window();
     // Two texels: red on the left, green on the right.
     const uint8_t texels[6] = {255, 0, 0, 0, 255, 0};
     GLuint name = 0;

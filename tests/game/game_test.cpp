@@ -33,6 +33,7 @@ int64_t PacedFrame;
 void GameTest::SetUp()
 {
     open_test_window();
+    draw_into_one_pixel();
     begin_test_frame();
     for (Texture& texture : TextureTable)
         texture = Texture{};
@@ -48,6 +49,16 @@ void GameTest::SetUp()
     ElapsedMs = 0;
     FrameClock.dt = 1.0f / 60;
     install_fake_sounds();
+}
+
+void draw_into_one_pixel()
+{
+    glViewport(0, 0, 1, 1);
+}
+
+void draw_into_whole_window()
+{
+    glViewport(0, 0, 1024, 768);
 }
 
 void hold_keys(std::initializer_list<int> keys)

@@ -17,6 +17,11 @@ protected:
     void SetUp() override;
 };
 
+// Logic tests run whole frames into a single pixel, which spares filling the
+// window a thousand times; drawing tests ask for the whole window.
+void draw_into_one_pixel();
+void draw_into_whole_window();
+
 // Holds exactly these keys for one frame, counted as the keyboard poll counts them.
 void hold_keys(std::initializer_list<int> keys);
 // The next frame's reading of a clock that ticks 1/60 s a frame.

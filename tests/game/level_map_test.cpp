@@ -150,6 +150,7 @@ TEST_F(LevelMapTest, CellsOutsideTheGridAreSolidHoldNoCoinAndCannotBeCleared)
 
 TEST_F(LevelMapTest, CellsAreDrawnFromTheBottomRowUpShiftedByTheView)
 {
+    draw_into_whole_window();
     TextureTable[BrickBlockTexture] = Texture{solid_texture(255, 0, 0), 64, 64, false};
     TextureTable[StoneBlockTexture] = Texture{solid_texture(0, 255, 0), 64, 64, false};
     TextureTable[CoinTexture] = Texture{solid_texture(0, 0, 255), 64, 64, false};

@@ -298,6 +298,7 @@ TEST_F(PlayerTest, TheAttackClearsFromThePlayerOnTheSideItFaces)
 
 TEST_F(PlayerTest, HoldingPDrawsTheBlastBesideThePlayerAfterItMoved)
 {
+    draw_into_whole_window();
     TextureTable[BlastTexture] = Texture{solid_texture(255, 0, 0), 200, 64, false};
 
     struct BlastCase {
