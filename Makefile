@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 600
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test fuzz install package clean
+.PHONY: all deps configure run test sanitized fuzz install package clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -20,8 +20,16 @@ configure:
 run: deps all
 	cd $(BUILD) && ./tarmigo
 
-test: deps all
+# Every test, then the logic, drawing and playthrough tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then 30 s of fuzzing.
+test: deps all sanitized
 	scripts/with-display ctest --test-dir $(BUILD) --output-on-failure -j 2
+	scripts/with-display ctest --test-dir $(SANITIZE_BUILD) -L sanitized --output-on-failure -j 2
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
+
+sanitized:
+	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DTARMIGO_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 # The BMP reader under libFuzzer for FUZZ_SECONDS; the corpus grows in $(FUZZ_BUILD)/corpus.
 fuzz: deps

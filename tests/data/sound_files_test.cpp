@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -97,13 +98,18 @@ TEST_P(SoundFileTest, FadesInAndOutFromSilence)
 TEST_P(SoundFileTest, LoadsThroughTheGamesSoundSystem)
 {
     // Nothing to hear in a test; the silent driver still decodes the file.
+    // Like the game's, the system and its samples live until the process ends.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SoundSystem* system = nullptr;
-    ASSERT_EQ(sound_system_create(&system), SoundOk);
-    ASSERT_EQ(sound_system_init(system, 4), SoundOk);
+    static SoundSystem* system = nullptr;
+    static auto* samples = new std::vector<SoundSample*>;
+    if (!system) {
+        ASSERT_EQ(sound_system_create(&system), SoundOk);
+        ASSERT_EQ(sound_system_init(system, 4), SoundOk);
+    }
     SoundSample* sample = nullptr;
     EXPECT_EQ(sound_system_create_sample(system, built_file(GetParam().name).c_str(), &sample), SoundOk);
     EXPECT_NE(sample, nullptr);
+    samples->push_back(sample);
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedSounds, SoundFileTest, testing::ValuesIn(SoundFiles),

@@ -1,5 +1,7 @@
 #include "tests/support/gl_test_window.h"
 
+#include "tests/support/keep_libraries_loaded.h"
+
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
@@ -28,6 +30,7 @@ void open_test_window()
     glLoadIdentity();
     gluOrtho2D(0, 1024, 0, 768);
     glMatrixMode(GL_MODELVIEW);
+    keep_libraries_loaded();
     WindowOpen = true;
 }
 
