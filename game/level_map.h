@@ -51,8 +51,9 @@ void for_each_cell(const CellRange& cells, Visit visit)
             visit(map_row(level), column);
 }
 
-// From x, y to x + width, y + height: each bound truncated, then divided by
-// CellSize, so an edge exactly on a cell boundary covers the next cell too.
+// The cells of the box between the level coordinates left and right, bottom
+// and top: each bound truncated, then divided by CellSize, so an edge exactly
+// on a cell boundary covers the next cell too.
 CellRange covered_cells(float left, float bottom, float right, float top);
 
 // 1 or 2 copies that stage's layout over the map; any other stage does nothing.

@@ -1,5 +1,6 @@
 #include "game/player.h"
 
+#include "app/frame_clock.h"
 #include "app/keyboard.h"
 #include "game/level_map.h"
 #include "gfx/texture_table.h"
