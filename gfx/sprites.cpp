@@ -1,5 +1,7 @@
 #include "gfx/sprites.h"
 
+#include <algorithm>
+
 void set_sprite_blending(bool on)
 {
     if (on) {
@@ -57,4 +59,13 @@ void draw_sprite_mirrored(const Texture& texture, float x, float y, float sx, fl
     glTexCoord2f(0, 0);
     glVertex3f(right, top, 0);
     glEnd();
+}
+
+bool sprite_outside_frame(const Texture& texture, float x, float y, float sx, float sy)
+{
+    float w = sx * float(texture.width);
+    float h = sy * float(texture.height);
+    // An edge on the frame's border covers no pixel centre inside it.
+    return std::max(x, x + w) <= 0 || std::min(x, x + w) >= FrameWidth || std::max(y, y + h) <= 0 ||
+           std::min(y, y + h) >= FrameHeight;
 }

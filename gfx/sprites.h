@@ -5,7 +5,16 @@
 
 constexpr GLuint NoTexture = 0xFFFFFFFFu;
 
+// The frame the projection spans, in its own units: one unit is one pixel of
+// the 1024 x 768 window, the origin its lower-left corner.
+constexpr float FrameWidth = 1024;
+constexpr float FrameHeight = 768;
+
 void set_sprite_blending(bool on);
 void draw_textured_quad(float cx, float cy, float w, float h, float z, float angle, GLuint textureName);
 void draw_sprite(const Texture& texture, float x, float y, float sx, float sy, float angle);
 void draw_sprite_mirrored(const Texture& texture, float x, float y, float sx, float sy);
+
+// Whether the rectangle an upright sprite would cover lies wholly outside the
+// frame, so that drawing it would colour no pixel.
+bool sprite_outside_frame(const Texture& texture, float x, float y, float sx, float sy);
