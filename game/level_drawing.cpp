@@ -24,7 +24,8 @@ int cell_texture(char cell)
 
 void draw_level(const ViewOffsetRecord& view)
 {
-    // Every cell, every frame: the grid is small enough not to bother culling.
+    // Every cell is examined every frame; those off the frame would colour no
+    // pixel, and submitting them would cost more than the rest of the frame.
     for (int32_t column = 0; column < MapColumns; ++column) {
         for (int32_t row = MapRows - 1; row >= 0; --row) {
             int texture = cell_texture(LevelMap.cells[row][column]);
@@ -32,6 +33,8 @@ void draw_level(const ViewOffsetRecord& view)
                 continue;
             float x = float(view.x + CellSize * column);
             float y = float(view.y + CellSize * (MapRows - 1 - row));
+            if (sprite_outside_frame(TextureTable[texture], x, y, 1, 1))
+                continue;
             draw_sprite(TextureTable[texture], x, y, 1, 1, 0);
         }
     }
