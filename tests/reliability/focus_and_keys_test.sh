@@ -1,0 +1,100 @@
+#!/bin/sh
+# Keys as a person holds them: D held while the window loses the keyboard
+# does not stay held (the view, which a held D scrolls even against a wall,
+# stops sliding and stays still once the game has the keyboard again), and F2
+# held during the game-over display and during the credits ends the game with status 0.
+set -eu
+build=$1
+shots="$build/tests/reliability/screenshots"
+mkdir -p "$shots"
+. "$(dirname "$0")/../program/program_helpers.sh"
+SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER
+other_pid=""
+replay_out=$(mktemp)
+trap 'kill -9 "$game_pid" 2>/dev/null || true; [ -z "$other_pid" ] || kill "$other_pid" 2>/dev/null || true; rm -f "$replay_out"' EXIT
+
+# Pixels that differ between two screenshots.
+changed_pixels() {
+  compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1 || true
+}
+
+# Two screenshots half a second apart; prints how many pixels changed between them.
+motion_over_half_a_second() {
+  screenshot "$1-a"
+  sleep 0.5
+  screenshot "$1-b"
+  changed_pixels "$1-a" "$1-b"
+}
+
+# --- D held while the keyboard goes to another window ---
+start_game
+wait_for_window
+sleep 1
+tap Return
+# the player falls onto the shaft's floor
+sleep 1.5
+still=$(motion_over_half_a_second standing)
+xdotool keydown d
+sleep 0.3
+sliding=$(motion_over_half_a_second d-held)
+[ "$sliding" -gt $((still + 20000)) ] ||
+  fail "holding D should scroll the view ($sliding pixels changed, $still standing still)"
+
+"$build/bench/empty-window" &
+other_pid=$!
+other_id=""
+tries=0
+while [ -z "$other_id" ]; do
+  other_id=$(xdotool search --name "^empty window$" 2>/dev/null | head -n 1 || true)
+  tries=$((tries + 1))
+  [ "$tries" -le 100 ] || fail "no second window within 10 s"
+  [ -n "$other_id" ] || sleep 0.1
+done
+# Beside the game, not over it, so that screenshots show the game only.
+xdotool windowsize --sync "$other_id" 200 200 windowmove --sync "$other_id" 1060 800
+xdotool windowfocus --sync "$other_id"
+xdotool keyup d
+sleep 0.3
+away=$(motion_over_half_a_second focus-away)
+[ "$away" -le $((still + 2000)) ] ||
+  fail "the view still slides with the keyboard elsewhere ($away pixels changed, $still standing still)"
+
+xdotool windowfocus --sync "$window_id"
+sleep 0.3
+back=$(motion_over_half_a_second focus-back)
+[ "$back" -le $((still + 2000)) ] ||
+  fail "D stayed held: the view slides again once the game has the keyboard ($back pixels changed)"
+kill "$other_pid"
+other_pid=""
+tap F2
+wait_for_exit
+[ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
+
+# --- F2 held during the game-over display ("Continue" before any game shows it at once) ---
+start_game
+wait_for_window
+sleep 1
+tap Down Return
+screenshot game-over
+[ "$(count_pixels game-over 500x80+200+405 250 255 250 255 250 255)" -gt 300 ] || fail "no \"GAME OVER\" shown"
+xdotool keydown F2
+wait_for_exit
+xdotool keyup F2
+[ "$exit_status" -eq 0 ] || fail "F2 held during the game-over display ended with status $exit_status"
+
+# --- F2 held during the credits, reached by the whole game through the replay tool ---
+# The playthrough up to the credits (all but its last step, the credits' 20 s), then F2.
+route=$(dirname "$0")/../game/playthrough.replay
+[ -f "$route" ] || fail "no playthrough script at $route"
+steps=$(grep -v '^#' "$route" | awk 'NF == 2')
+frames_before_f2=$(printf '%s\n' "$steps" | sed '$d' | awk '{ frames += $1 } END { print frames + 30 }')
+status=0
+{ printf '%s\n' "$steps" | sed '$d'; echo "30 -"; echo "60 F2"; } |
+  (cd "$build" && exec timeout -s KILL 120 ./tarmigo-replay) > "$replay_out" || status=$?
+[ "$status" -eq 0 ] || fail "F2 held during the credits ended the replay with status $status"
+set -- $(tail -n 1 "$replay_out")
+[ "$2" -eq 3 ] || fail "the last frame before F2 was on screen $2, not the credits"
+[ "$1" -eq "$frames_before_f2" ] || fail "the replay stopped after frame $1, not at F2's first frame $((frames_before_f2 + 1))"
+
+echo "focus loss releases D; F2 held ends the game-over display and the credits: ok"
