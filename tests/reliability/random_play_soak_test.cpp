@@ -97,18 +97,23 @@ void put_actor_outside_grid(std::mt19937& random)
     std::uniform_real_distribution<float> outside(0, Beyond);
     bool player = std::bernoulli_distribution(0.5)(random);
     Actor& actor = ActorTable[player ? PlayerSlot : std::uniform_int_distribution<int>(1, ActorCount - 2)(random)];
+    // Left, right, below or above the grid.
     switch (std::uniform_int_distribution<int>(0, 3)(random)) {
     case 0:
-        actor.x = -outside(random) - 1, actor.y = upDown(random);
+        actor.x = -outside(random) - 1;
+        actor.y = upDown(random);
         break;
     case 1:
-        actor.x = Width + outside(random), actor.y = upDown(random);
+        actor.x = Width + outside(random);
+        actor.y = upDown(random);
         break;
     case 2:
-        actor.x = across(random), actor.y = -outside(random) - 1;
+        actor.x = across(random);
+        actor.y = -outside(random) - 1;
         break;
     default:
-        actor.x = across(random), actor.y = Height + outside(random);
+        actor.x = across(random);
+        actor.y = Height + outside(random);
         break;
     }
 }
@@ -175,10 +180,9 @@ TEST_F(RandomPlaySoak, BothStagesGoalsGameOversAndContinuesKeepEveryRule)
     SoakCounts counts;
 
     SoakRunning = true;
-    PlayState before = current_play_state();
     for (int64_t frame = 1; frame <= frames; ++frame) {
         maybe_take_a_shortcut(random, counts);
-        before = current_play_state();
+        PlayState before = current_play_state();
         advance_paced_clock(frame);
         keyboard.next_frame(Screen == MenuScreen);
         bool startsGame = Screen == MenuScreen && KeyFlags[VirtualKey::Enter] == 1;
