@@ -1,8 +1,9 @@
 #!/bin/sh
 # Whole-process figures of the real game on its play screen against an empty
 # paced freeglut window of the same size, in the same run on one X server:
-# CPU seconds per wall second, frames per second, the spread of frame times
-# in whole milliseconds (what dt is made of), and peak resident memory.
+# CPU seconds per wall second, frames per second (swaps), the game's own dt
+# in every frame (read from its frame clock at each swap), and peak resident
+# memory. Prints one "name value" line per figure.
 # Usage: process_figures.sh BUILD-FOLDER [SECONDS]   (run under an X server)
 set -eu
 build=$(cd "$1" && pwd)
@@ -27,56 +28,51 @@ wait_for_window() {
 }
 
 # CPU share of $pid over $seconds of wall time, and its peak resident memory.
-measure() {
+measure() { # name
   before=$(cpu_ticks)
   sleep "$seconds"
   after=$(cpu_ticks)
-  cpu_share=$(awk -v a="$before" -v b="$after" -v t="$ticks_per_second" -v s="$seconds" \
-    'BEGIN { printf "%.3f", (b - a) / t / s }')
-  peak_mb=$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")
+  awk -v a="$before" -v b="$after" -v t="$ticks_per_second" -v s="$seconds" -v n="$1" \
+    'BEGIN { printf "%s_cpu %.3f\n", n, (b - a) / t / s }'
+  awk -v n="$1" '/VmHWM/ { printf "%s_peak_rss_mb %.1f\n", n, $2 / 1024 }' "/proc/$pid/status"
 }
 
-# Frames per second and frame-time spread from a swap log, skipping the first second.
-swap_figures() {
-  awk 'NR == 1 { start = $1 } $1 - start < 1000000000 { next }
-       { ms = int($1 / 1000000); if (frames) spread[ms - last]++; else first = $1
-         last = ms; final = $1; frames++ }
-       END { printf "%.1f frames/s   frame times:", (frames - 1) / ((final - first) / 1e9)
-             for (d in spread) printf " %d ms x%d", d, spread[d]; printf "\n" }' "$1"
+# Frames per second from a swap log, skipping the first second; for the game
+# also how many frames had each dt.
+swap_figures() { # name log
+  awk -v n="$1" 'NR == 1 { start = $1 } $1 - start < 1000000000 { next }
+       { if (!frames) first = $1; final = $1; frames++; dt[$2]++ }
+       END { printf "%s_fps %.1f\n", n, (frames - 1) / ((final - first) / 1e9)
+             if (n == "game") { line = ""; for (d in dt) line = line " " d "x" dt[d]; print "game_dt" line } }' "$2"
 }
 
-run_measured() { # name log command...
-  name=$1 log=$2
-  shift 2
-  SWAP_LOG="$log" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
+run_measured() { # log command...
+  log=$1
+  shift
+  SWAP_LOG="$log" SWAP_LOG_DT_AT="${dt_at:-}" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
   pid=$!
 }
 
-report() {
-  printf '%-22s cpu %s s/s   peak RSS %s MB   %s\n' "$1" "$cpu_share" "$peak_mb" "$(swap_figures "$2")"
-}
-
 # The yardstick: clears and swaps 60 times a second.
-run_measured "empty window" "$work/empty.log" "$build/bench/empty-window"
+dt_at="" run_measured "$work/empty.log" "$build/bench/empty-window"
 wait_for_window "empty window"
 sleep 1
-measure
+measure empty
 "$build/tests/program/close-window" "$window"
 wait "$pid" || true
 pid=""
-empty_share=$cpu_share
-report "empty window" "$work/empty.log"
+swap_figures empty "$work/empty.log"
 
-# The game, on the first stage after "New Game".
+# The game, on the first stage after "New Game"; dt is the first field of its frame clock.
 cd "$build"
-run_measured "game" "$work/game.log" ./tarmigo
+dt_at=$(nm ./tarmigo | awk '$3 == "FrameClock" { print $1 }')
+run_measured "$work/game.log" ./tarmigo
 wait_for_window "Programme vierge"
 sleep 0.5
 xdotool key Return
 sleep 1
-measure
+measure game
 xdotool key F2
 wait "$pid" || true
 pid=""
-report "game, play screen" "$work/game.log"
-awk -v g="$cpu_share" -v e="$empty_share" 'BEGIN { printf "CPU of the game / empty window: %.2f\n", g / e }'
+swap_figures game "$work/game.log"
