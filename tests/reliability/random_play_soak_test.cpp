@@ -43,11 +43,14 @@ int soak_frames()
     return TARMIGO_SOAK_FRAMES;
 }
 
+// A fixed seed keeps every run of the suite the same; set TARMIGO_SOAK_SEED to explore others.
+constexpr uint32_t DefaultSoakSeed = 20261222;
+
 uint32_t soak_seed()
 {
     if (const char* text = std::getenv("TARMIGO_SOAK_SEED"))
         return uint32_t(std::strtoul(text, nullptr, 10));
-    return std::random_device{}();
+    return DefaultSoakSeed;
 }
 
 // The replay tool's clock: frame N is read at N / 60 s, in whole milliseconds.
