@@ -43,7 +43,9 @@ swap_figures() { # name log
   awk -v n="$1" 'NR == 1 { start = $1 } $1 - start < 1000000000 { next }
        { if (!frames) first = $1; final = $1; frames++; dt[$2]++ }
        END { printf "%s_fps %.1f\n", n, (frames - 1) / ((final - first) / 1e9)
-             if (n == "game") { line = ""; for (d in dt) line = line " " d "x" dt[d]; print "game_dt" line } }' "$2"
+             if (n == "game") { line = ""
+               for (ms = 1; ms <= 100; ms++) { d = sprintf("%.3f", ms / 1000); if (d in dt) line = line " " d "x" dt[d] }
+               print "game_dt" line } }' "$2"
 }
 
 run_measured() { # log command...
