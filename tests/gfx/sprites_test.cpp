@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class Sprites : public ::testing::Test {
@@ -157,6 +159,42 @@ TEST_F(Sprites, AFullFramePictureCoversTheFrameExactly)
     draw_sprite(background, 0, 0, 1, 1, 0);
     for (auto [x, y] : {std::pair{0, 0}, {1023, 0}, {0, 767}, {1023, 767}, {512, 384}})
         EXPECT_EQ(rgb_at(x, y), (Pixel{10, 20, 30, 0})) << x << ", " << y;
+}
+
+TEST_F(Sprites, ARectangleOnlyTouchingTheFrameLiesOutsideIt)
+{
+    Texture block{NoTexture, 64, 64, false};
+    EXPECT_TRUE(sprite_outside_frame(block, -64, 100, 1, 1));
+    EXPECT_TRUE(sprite_outside_frame(block, 1024, 100, 1, 1));
+    EXPECT_TRUE(sprite_outside_frame(block, 100, -64, 1, 1));
+    EXPECT_TRUE(sprite_outside_frame(block, 100, 768, 1, 1));
+    EXPECT_TRUE(sprite_outside_frame(block, -320, 100, 5, 5)) << "the scale counts";
+    EXPECT_FALSE(sprite_outside_frame(block, -319, 100, 5, 5));
+    EXPECT_FALSE(sprite_outside_frame(block, -63.5f, 100, 1, 1));
+    EXPECT_FALSE(sprite_outside_frame(block, 1023, 767, 1, 1));
+}
+
+TEST_F(Sprites, ASpriteOutsideTheFrameColoursNoPixel)
+{
+    Texture block = load_test_texture(filled_picture(64, 64, 255, 255, 255), false);
+    struct Place {
+        float x, y, scale;
+    };
+    const Place outside[] = {{-64, 300, 1}, {1024, 300, 1}, {500, -64, 1}, {500, 768, 1},
+                             {-64.5f, -64.5f, 1}, {-320, 300, 5}, {1024.25f, 767.75f, 1}};
+    const std::vector<Pixel> empty = read_frame();
+    for (const Place& place : outside) {
+        ASSERT_TRUE(sprite_outside_frame(block, place.x, place.y, place.scale, place.scale)) << place.x;
+        draw_sprite(block, place.x, place.y, place.scale, place.scale, 0);
+        draw_sprite_mirrored(block, place.x, place.y, place.scale, place.scale);
+    }
+    EXPECT_TRUE(read_frame() == empty);
+
+    // One pixel further in and the sprite shows.
+    ASSERT_FALSE(sprite_outside_frame(block, -63, 300, 1, 1));
+    draw_sprite(block, -63, 300, 1, 1, 0);
+    EXPECT_EQ(rgb_at(0, 300), (Pixel{255, 255, 255, 0}));
+    EXPECT_EQ(rgb_at(1, 300), Black);
 }
 
 }

@@ -3,6 +3,7 @@
 // process with the game's projection (0..1024 by 0..768, origin lower left).
 
 #include <cstdint>
+#include <vector>
 
 void open_test_window();
 
@@ -19,3 +20,6 @@ void begin_test_frame();
 
 // The pixel at window coordinates (x, y), origin lower left, from the back buffer.
 Pixel read_pixel(int x, int y);
+
+// Every pixel of the 1024 x 768 back buffer, row after row from the bottom.
+std::vector<Pixel> read_frame();
