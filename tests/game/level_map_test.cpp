@@ -1,12 +1,14 @@
 #include "game/level_map.h"
 
 #include "game/player.h"
+#include "gfx/sprites.h"
 #include "gfx/texture_table.h"
 #include "tests/game/game_test.h"
 #include "tests/support/gl_test_window.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -171,6 +173,41 @@ TEST_F(LevelMapTest, CellsAreDrawnFromTheBottomRowUpShiftedByTheView)
     EXPECT_EQ(read_pixel(10 + 64 + 63, 20 + 63).r, 255);
     EXPECT_EQ(read_pixel(10 + 64 + 64, 20 + 63).r, 0);
     EXPECT_EQ(read_pixel(10 + 64 + 32, 20 + 64).r, 0);
+}
+
+// The level as drawn without skipping any cell: every non-empty cell, in the
+// same order, each with its own sprite call.
+void draw_every_cell(const ViewOffsetRecord& view)
+{
+    for (int32_t column = 0; column < MapColumns; ++column)
+        for (int32_t row = MapRows - 1; row >= 0; --row) {
+            char cell = LevelMap.cells[row][column];
+            int texture = cell == BrickCell ? BrickBlockTexture : cell == StoneCell ? StoneBlockTexture
+                        : cell == CoinCell  ? CoinTexture : 0;
+            if (texture != 0)
+                draw_sprite(TextureTable[texture], float(view.x + CellSize * column),
+                            float(view.y + CellSize * (MapRows - 1 - row)), 1, 1, 0);
+        }
+}
+
+TEST_F(LevelMapTest, CellsOffTheFrameAreSkippedWithoutChangingAPixel)
+{
+    draw_into_whole_window();
+    TextureTable[BrickBlockTexture] = Texture{solid_texture(200, 40, 40), 64, 64, true};
+    TextureTable[StoneBlockTexture] = Texture{solid_texture(40, 200, 40), 64, 64, false};
+    TextureTable[CoinTexture] = Texture{solid_texture(40, 40, 200), 64, 64, true};
+    load_stage_layout(1);
+    // The start, cells cut by every edge, and the far corner of the level.
+    for (ViewOffsetRecord view : {ViewOffsetRecord{0, 0, 10}, ViewOffsetRecord{-37, -91, 10},
+                                  ViewOffsetRecord{-3001, -777, 10}, ViewOffsetRecord{-7296, -832, 10},
+                                  ViewOffsetRecord{500, 300, 10}}) {
+        begin_test_frame();
+        draw_every_cell(view);
+        const std::vector<Pixel> everyCell = read_frame();
+        begin_test_frame();
+        draw_level(view);
+        EXPECT_TRUE(read_frame() == everyCell) << view.x << ", " << view.y;
+    }
 }
 
 }
