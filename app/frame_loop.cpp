@@ -13,6 +13,8 @@
 
 void display_frame()
 {
+    // Right before the clock is read, so that nothing delays the reading.
+    wait_for_next_frame();
     update_frame_clock(FrameClock);
     poll_keyboard(FrameClock);
     update_sound_channels(SoundBank);
@@ -21,7 +23,6 @@ void display_frame()
     glLoadIdentity();
     run_current_screen();
     glutSwapBuffers();
-    wait_for_next_frame();
     glutPostRedisplay();
 }
 

@@ -1,85 +1,67 @@
 #include "app/frame_pacer.h"
 
-#include <GL/glx.h>
+#include "app/swap_interval.h"
+#include "platform/tick_counter.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <ctime>
 
 namespace {
 
-constexpr int64_t FramePeriodNs = 1000000000 / 60;
+constexpr int64_t FramesPerSecond = 60;
+// Frames start this long after their whole millisecond, so a wake-up up to
+// 0.95 ms late still reads the same millisecond and dt stays 0.016 or 0.017.
+constexpr int64_t StartAfterMillisecondUs = 50;
 
-bool PacingStarted;
-int64_t NextFrameNs;
+const FrameClockRecord* PacedClock; // null until pacing starts
+int64_t ScheduleStartMs;            // frame clock milliseconds of frame 0
+int64_t FramesScheduled;
 
-int64_t monotonic_now_ns()
+int64_t clock_ms(int64_t ticks)
 {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return (ticks - PacedClock->startCount) * 1000 / PacedClock->counterFrequency;
 }
 
-bool has_glx_extension(Display* display, const char* name)
+int64_t ticks_at_ms(int64_t ms)
 {
-    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-    if (!extensions)
-        return false;
-    size_t length = std::strlen(name);
-    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + length, name))
-        if ((at == extensions || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0'))
-            return true;
-    return false;
+    return PacedClock->startCount + ms * PacedClock->counterFrequency / 1000 +
+           StartAfterMillisecondUs * PacedClock->counterFrequency / 1000000;
 }
 
-void request_swap_interval_one()
+void restart_schedule(int64_t now)
 {
-    Display* display = glXGetCurrentDisplay();
-    GLXDrawable drawable = glXGetCurrentDrawable();
-    if (!display || !drawable)
-        return;
-    if (has_glx_extension(display, "GLX_EXT_swap_control")) {
-        using SwapIntervalExt = void (*)(Display*, GLXDrawable, int);
-        auto swapInterval = reinterpret_cast<SwapIntervalExt>(
-            glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
-        if (swapInterval)
-            swapInterval(display, drawable, 1);
-    } else if (has_glx_extension(display, "GLX_MESA_swap_control")) {
-        using SwapIntervalMesa = int (*)(unsigned int);
-        auto swapInterval = reinterpret_cast<SwapIntervalMesa>(
-            glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")));
-        if (swapInterval)
-            swapInterval(1);
-    }
+    ScheduleStartMs = clock_ms(now);
+    FramesScheduled = 0;
 }
 
-void sleep_until(int64_t deadlineNs)
+void sleep_ticks(int64_t ticks)
 {
-    timespec deadline{static_cast<time_t>(deadlineNs / 1000000000), static_cast<long>(deadlineNs % 1000000000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    int64_t ns = ticks * 1000000000 / PacedClock->counterFrequency;
+    timespec pause{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
     }
 }
 
 }
 
-void start_frame_pacing()
+void start_frame_pacing(const FrameClockRecord& clock)
 {
     request_swap_interval_one();
-    PacingStarted = true;
-    NextFrameNs = monotonic_now_ns();
+    PacedClock = &clock;
+    restart_schedule(tick_counter_now());
 }
 
 void wait_for_next_frame()
 {
-    if (!PacingStarted)
+    if (!PacedClock)
         return;
-    // The swap may already have waited for the display; sleeping then costs nothing.
-    NextFrameNs += FramePeriodNs;
-    int64_t now = monotonic_now_ns();
+    // Frame n starts at whole millisecond n * 1000 / 60 of the schedule: 16, 33, 50, 66, ...
+    FramesScheduled += 1;
+    int64_t due = ticks_at_ms(ScheduleStartMs + FramesScheduled * 1000 / FramesPerSecond);
+    int64_t now = tick_counter_now();
     // After a stall, start a fresh schedule instead of racing to catch up.
-    if (now > NextFrameNs + FramePeriodNs)
-        NextFrameNs = now;
-    else
-        sleep_until(NextFrameNs);
+    if (now - due > PacedClock->counterFrequency / FramesPerSecond)
+        restart_schedule(now);
+    else if (due > now)
+        sleep_ticks(due - now);
 }

@@ -1,3 +1,4 @@
+#include "app/frame_clock.h"
 #include "app/frame_pacer.h"
 #include "app/game_start.h"
 
@@ -7,7 +8,7 @@ int main(int, char**)
 {
     start_sdl();
     start_game();
-    start_frame_pacing();
+    start_frame_pacing(FrameClock);
     glutMainLoop();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The yardstick for the game's own figures: an empty freeglut window of the
 // game's size that only clears and swaps, paced like the game.
 
+#include "app/frame_clock.h"
 #include "app/frame_pacer.h"
 
 #include <GL/freeglut.h>
@@ -21,6 +22,7 @@ void clear_and_swap()
 
 int main()
 {
+    start_frame_clock(FrameClock);
     int glutArgumentCount = 1;
     char* glutArguments[] = {ProgramName, nullptr};
     glutInit(&glutArgumentCount, glutArguments);
@@ -28,7 +30,7 @@ int main()
     glutInitWindowSize(1024, 768);
     glutCreateWindow("empty window");
     glutDisplayFunc(clear_and_swap);
-    start_frame_pacing();
+    start_frame_pacing(FrameClock);
     glutMainLoop();
     return 0;
 }
