@@ -174,13 +174,7 @@ TEST_F(ActorTest, ActorsAreDrawnAtTheirScaleUprightMirroredOrNotAtAll)
     draw_into_whole_window();
     // Two texels: red on the left, green on the right.
     const uint8_t texels[6] = {255, 0, 0, 0, 255, 0};
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    GLuint name = make_test_texture(GL_RGB, 2, 1, texels);
     TextureTable[PlayerTexture] = Texture{name, 50, 80, false};
 
     struct DrawCase {

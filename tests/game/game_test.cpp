@@ -144,12 +144,5 @@ void set_cell(int level, int column, char cell)
 GLuint solid_texture(uint8_t r, uint8_t g, uint8_t b)
 {
     const uint8_t texel[3] = {r, g, b};
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, texel);
-    return name;
+    return make_test_texture(GL_RGB, 1, 1, texel);
 }

@@ -21,11 +21,7 @@ GlyphFont square_font()
     font.listBase = glGenLists(256);
     font.advance[uint8_t('A')] = SquareAdvance;
     const uint8_t white[4] = {255, 255, 255, 255};
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    GLuint texture = make_test_texture(GL_RGBA, 1, 1, white);
     glNewList(font.listBase + 'A', GL_COMPILE);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
