@@ -3,14 +3,24 @@
 
 #include "common/common.h"
 
-GLuint upload_bmp_opaque(const std::string& path)
+namespace {
+
+// The picture's rows packed at 3 * width bytes; a missing file ends the game with its path.
+uint8_t* read_existing_bmp(const std::string& path, int32_t& width, int32_t& height)
 {
     if (!file_exists(path))
         abort_with_message(path);
+    return read_bmp_rgb(path, 3, width, height);
+}
+
+}
+
+GLuint upload_bmp_opaque(const std::string& path)
+{
     int32_t width = 0;
     int32_t height = 0;
-    uint8_t* pixels = read_bmp_rgb(path, 3, width, height);
-    // The rows are packed at 3 * width bytes, whatever the width.
+    uint8_t* pixels = read_existing_bmp(path, width, height);
+    // Row alignment 1: rows of exactly 3 * width bytes, whatever the width.
     GLuint name = upload_texture(width, height, GL_RGB8, GL_RGB, pixels, 1);
     delete[] pixels;
     return name;
@@ -18,11 +28,9 @@ GLuint upload_bmp_opaque(const std::string& path)
 
 GLuint upload_bmp_keyed(const std::string& path)
 {
-    if (!file_exists(path))
-        abort_with_message(path);
     int32_t width = 0;
     int32_t height = 0;
-    uint8_t* pixels = read_bmp_rgb(path, 3, width, height);
+    uint8_t* pixels = read_existing_bmp(path, width, height);
     const size_t pixelCount = size_t(width) * size_t(height);
     uint8_t* keyed = new uint8_t[pixelCount * 4];
     for (size_t pixel = 0; pixel < pixelCount; ++pixel) {
