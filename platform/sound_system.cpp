@@ -51,6 +51,10 @@ int sound_system_init(SoundSystem* system, int maxChannels)
     int bytesPerSecond = 0;
     if (!open_sound_device(bytesPerSecond))
         return SoundErrorDevice;
+    // The mixer marks a paused channel with the tick count of the pause, and a
+    // count of 0 reads as "not paused": let the first millisecond pass.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     Mix_AllocateChannels(maxChannels);
     system->voices = std::vector<SoundVoice>(static_cast<size_t>(maxChannels));
     for (int channel = 0; channel < maxChannels; ++channel) {
