@@ -19,7 +19,7 @@ wait_for_window() {
   tries=0
   window=""
   while [ -z "$window" ]; do
-    window=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
     tries=$((tries + 1))
     [ "$tries" -le 100 ] || { echo "no window \"$1\"" >&2; exit 1; }
     [ -n "$window" ] || sleep 0.1

@@ -12,12 +12,13 @@ start_game() {
   game_pid=$!
 }
 
-# Waits for the game's window; sets window_id.
+# Waits until the game's window is shown (only a mapped window can take
+# the focus); sets window_id.
 wait_for_window() {
   tries=0
   window_id=""
   while [ -z "$window_id" ]; do
-    window_id=$(xdotool search --name "^Programme vierge$" 2>/dev/null | head -n 1 || true)
+    window_id=$(xdotool search --onlyvisible --name "^Programme vierge$" 2>/dev/null | head -n 1 || true)
     tries=$((tries + 1))
     [ "$tries" -le 100 ] || fail "no window titled \"Programme vierge\" within 10 s"
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"

@@ -46,7 +46,7 @@ other_pid=$!
 other_id=""
 tries=0
 while [ -z "$other_id" ]; do
-  other_id=$(xdotool search --name "^empty window$" 2>/dev/null | head -n 1 || true)
+  other_id=$(xdotool search --onlyvisible --name "^empty window$" 2>/dev/null | head -n 1 || true)
   tries=$((tries + 1))
   [ "$tries" -le 100 ] || fail "no second window within 10 s"
   [ -n "$other_id" ] || sleep 0.1
