@@ -14,9 +14,13 @@ other_pid=""
 replay_out=$(mktemp)
 trap 'kill -9 "$game_pid" 2>/dev/null || true; [ -z "$other_pid" ] || kill "$other_pid" 2>/dev/null || true; rm -f "$replay_out"' EXIT
 
-# Pixels that differ between two screenshots.
-changed_pixels() {
-  compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1 || true
+# The first stage's floor: a row of bricks along the bottom edge, below
+# where the enemies walk.
+floor_row=1024x64+0+704
+
+# Pixels that differ between two screenshots, in the whole window or in a region.
+changed_pixels() { # first second [region]
+  compare -metric AE "$shots/$1.png${3:+[$3]}" "$shots/$2.png${3:+[$3]}" null: 2>&1 || true
 }
 
 # Two screenshots half a second apart; prints how many pixels changed between them.
@@ -25,6 +29,16 @@ motion_over_half_a_second() {
   sleep 0.5
   screenshot "$1-b"
   changed_pixels "$1-a" "$1-b"
+}
+
+# Whether the view stays put over half a second. Enemies walking in view
+# change pixels too, far fewer than a slide does; the floor changes only in
+# a slide (unless it lasts whole bricks, which the whole window then shows).
+view_stays_still() { # name slide-pixels
+  motion=$(motion_over_half_a_second "$1")
+  floor=$(changed_pixels "$1-a" "$1-b" "$floor_row")
+  echo "$1: $motion pixels changed, $floor of them in the floor; a slide changed $2" >&2
+  [ "$floor" -eq 0 ] && [ "$motion" -le $(($2 / 2)) ]
 }
 
 # --- D held while the keyboard goes to another window ---
@@ -56,15 +70,11 @@ xdotool windowsize --sync "$other_id" 200 200 windowmove --sync "$other_id" 1060
 xdotool windowfocus --sync "$other_id"
 xdotool keyup d
 sleep 0.3
-away=$(motion_over_half_a_second focus-away)
-[ "$away" -le $((still + 2000)) ] ||
-  fail "the view still slides with the keyboard elsewhere ($away pixels changed, $still standing still)"
+view_stays_still focus-away "$sliding" || fail "the view still slides with the keyboard elsewhere"
 
 xdotool windowfocus --sync "$window_id"
 sleep 0.3
-back=$(motion_over_half_a_second focus-back)
-[ "$back" -le $((still + 2000)) ] ||
-  fail "D stayed held: the view slides again once the game has the keyboard ($back pixels changed)"
+view_stays_still focus-back "$sliding" || fail "D stayed held: the view slides again once the game has the keyboard"
 kill "$other_pid"
 other_pid=""
 tap F2
