@@ -137,6 +137,23 @@ TEST_F(Text, PositionAppliesOutsideTheCallersModelView)
     expect_single_pixel_at(185, 60);
 }
 
+// The matrices, stack depths and colour that drawing text must give back.
+struct RestoredState {
+    GLfloat projection[16], modelView[16], colour[4];
+    GLint projectionDepth = 0, modelViewDepth = 0;
+};
+
+RestoredState read_restored_state()
+{
+    RestoredState state;
+    glGetFloatv(GL_PROJECTION_MATRIX, state.projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, state.modelView);
+    glGetFloatv(GL_CURRENT_COLOR, state.colour);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &state.projectionDepth);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &state.modelViewDepth);
+    return state;
+}
+
 TEST_F(Text, LeavesTheDocumentedStateAndRestoresTheRest)
 {
     glMatrixMode(GL_PROJECTION);
@@ -152,31 +169,18 @@ TEST_F(Text, LeavesTheDocumentedStateAndRestoresTheRest)
     glBlendFunc(GL_ONE, GL_ZERO);
     glMatrixMode(GL_PROJECTION);
 
-    GLfloat projectionBefore[16], modelViewBefore[16], colourBefore[4];
-    GLint projectionDepthBefore = 0, modelViewDepthBefore = 0;
-    glGetFloatv(GL_PROJECTION_MATRIX, projectionBefore);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelViewBefore);
-    glGetFloatv(GL_CURRENT_COLOR, colourBefore);
-    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projectionDepthBefore);
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelViewDepthBefore);
-
+    const RestoredState before = read_restored_state();
     draw_text(font(), 10, 10, "Ab", 1);
+    const RestoredState after = read_restored_state();
 
-    GLfloat projectionAfter[16], modelViewAfter[16], colourAfter[4];
-    GLint projectionDepthAfter = 0, modelViewDepthAfter = 0;
-    glGetFloatv(GL_PROJECTION_MATRIX, projectionAfter);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelViewAfter);
-    glGetFloatv(GL_CURRENT_COLOR, colourAfter);
-    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projectionDepthAfter);
-    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &modelViewDepthAfter);
     for (int element = 0; element < 16; ++element) {
-        EXPECT_EQ(projectionAfter[element], projectionBefore[element]) << element;
-        EXPECT_EQ(modelViewAfter[element], modelViewBefore[element]) << element;
+        EXPECT_EQ(after.projection[element], before.projection[element]) << element;
+        EXPECT_EQ(after.modelView[element], before.modelView[element]) << element;
     }
     for (int channel = 0; channel < 4; ++channel)
-        EXPECT_EQ(colourAfter[channel], colourBefore[channel]) << channel;
-    EXPECT_EQ(projectionDepthAfter, projectionDepthBefore);
-    EXPECT_EQ(modelViewDepthAfter, modelViewDepthBefore);
+        EXPECT_EQ(after.colour[channel], before.colour[channel]) << channel;
+    EXPECT_EQ(after.projectionDepth, before.projectionDepth);
+    EXPECT_EQ(after.modelViewDepth, before.modelViewDepth);
     GLint listBase = 0;
     glGetIntegerv(GL_LIST_BASE, &listBase);
     EXPECT_EQ(listBase, 77);
