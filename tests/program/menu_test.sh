@@ -79,15 +79,9 @@ wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
 
 # Before any game, "Continue" shows an empty stage with 0 lives and the game-over display.
-start_game
-wait_for_window
-sleep 1
-tap Down Return
-sleep 0.5
-screenshot continue-before-any-game
+continue_before_any_game continue-before-any-game
 [ "$(lives_digit continue-before-any-game)" -eq "$(coins_digit continue-before-any-game)" ] ||
   fail "0 lives and 0 coins should look alike"
-[ "$(white_in continue-before-any-game 500x80+200+405)" -gt 300 ] || fail "no \"GAME OVER\""
 tap F2
 wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 during the game-over display ended with status $exit_status"

@@ -69,5 +69,17 @@ mean_brightness() {
   convert "$shots/$1.png" -crop "$2" +repage -colorspace Gray -format "%[fx:int(255*mean)]" info:
 }
 
+# Starts the game and chooses "Continue" before any game: the empty stage,
+# with 0 lives, shows the game-over display at once. Saves the screenshot as $1.
+continue_before_any_game() {
+  start_game
+  wait_for_window
+  sleep 1
+  tap Down Return
+  sleep 0.2
+  screenshot "$1"
+  [ "$(count_pixels "$1" 500x80+200+405 250 255 250 255 250 255)" -gt 300 ] || fail "no \"GAME OVER\" shown"
+}
+
 # Cleans up whatever game is still running when the test ends.
 trap 'kill -9 "$game_pid" 2>/dev/null || true' EXIT

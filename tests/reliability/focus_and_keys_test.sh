@@ -82,12 +82,7 @@ wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
 
 # --- F2 held during the game-over display ("Continue" before any game shows it at once) ---
-start_game
-wait_for_window
-sleep 1
-tap Down Return
-screenshot game-over
-[ "$(count_pixels game-over 500x80+200+405 250 255 250 255 250 255)" -gt 300 ] || fail "no \"GAME OVER\" shown"
+continue_before_any_game game-over
 xdotool keydown F2
 wait_for_exit
 xdotool keyup F2
