@@ -3,11 +3,22 @@
 #include "platform/tick_counter.h"
 
 FrameClockRecord FrameClock;
-float ElapsedMs;
+int64_t ElapsedMs;
 
 namespace {
 constexpr float LongestFrame = 0.1f;
 constexpr float FrameWithoutTime = 0.01f;
+constexpr int64_t MsPerSecond = 1000;
+}
+
+int64_t ticks_to_whole_ms(int64_t ticks, int64_t ticksPerSecond)
+{
+    return ticks / ticksPerSecond * MsPerSecond + ticks % ticksPerSecond * MsPerSecond / ticksPerSecond;
+}
+
+int64_t ms_to_ticks(int64_t ms, int64_t ticksPerSecond)
+{
+    return ms / MsPerSecond * ticksPerSecond + ms % MsPerSecond * ticksPerSecond / MsPerSecond;
 }
 
 void start_frame_clock(FrameClockRecord& clock)
@@ -17,17 +28,17 @@ void start_frame_clock(FrameClockRecord& clock)
     ElapsedMs = 0;
 }
 
-float read_elapsed_ms(FrameClockRecord& clock)
+int64_t read_elapsed_ms(FrameClockRecord& clock)
 {
     clock.lastCount = tick_counter_now();
-    return static_cast<float>((clock.lastCount - clock.startCount) * 1000 / clock.counterFrequency);
+    return ticks_to_whole_ms(clock.lastCount - clock.startCount, clock.counterFrequency);
 }
 
 void update_frame_clock(FrameClockRecord& clock)
 {
     clock.previousElapsedMs = ElapsedMs;
     ElapsedMs = read_elapsed_ms(clock);
-    float seconds = (ElapsedMs - clock.previousElapsedMs) / 1000;
+    float seconds = float(ElapsedMs - clock.previousElapsedMs) / MsPerSecond;
     if (seconds <= 0)
         clock.dt = FrameWithoutTime;
     else if (seconds >= LongestFrame)

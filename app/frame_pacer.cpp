@@ -19,12 +19,12 @@ int64_t FramesScheduled;
 
 int64_t clock_ms(int64_t ticks)
 {
-    return (ticks - PacedClock->startCount) * 1000 / PacedClock->counterFrequency;
+    return ticks_to_whole_ms(ticks - PacedClock->startCount, PacedClock->counterFrequency);
 }
 
 int64_t ticks_at_ms(int64_t ms)
 {
-    return PacedClock->startCount + ms * PacedClock->counterFrequency / 1000 +
+    return PacedClock->startCount + ms_to_ticks(ms, PacedClock->counterFrequency) +
            StartAfterMillisecondUs * PacedClock->counterFrequency / 1000000;
 }
 

@@ -3,7 +3,7 @@
 #include "app/frame_clock.h"
 #include "gfx/text.h"
 
-float CreditsStartMs;
+int64_t CreditsStartMs;
 const std::string CreditLines[CreditLineCount] = {
     "Remerciement",
     "A monsieur TALVERN pour ce cours",
@@ -33,7 +33,7 @@ void begin_credits()
 
 void draw_credits()
 {
-    float scroll = (ElapsedMs - CreditsStartMs) / MsPerScrollPixel;
+    float scroll = float(ElapsedMs - CreditsStartMs) / MsPerScrollPixel;
     for (int line = 0; line < CreditLineCount; ++line)
         draw_text_centred(FontTable[GameFont], 512, scroll - CreditLineSpacing * float(line), CreditLines[line], 0.5f);
     if (scroll >= CreditsEndScroll)

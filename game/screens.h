@@ -17,7 +17,7 @@ enum ScreenValue : int32_t {
 extern int32_t Screen;          // a ScreenValue; the menu at start
 extern int32_t LastPlayScreen;  // the play screen "Continue" goes back to
 extern int32_t MenuSelection;   // highlighted menu entry, 0 to 2
-extern float CreditsStartMs;    // ElapsedMs in the credits' first frame
+extern int64_t CreditsStartMs;  // ElapsedMs in the credits' first frame
 
 constexpr int MenuEntryCount = 3;
 constexpr int NewGameEntry = 0;

@@ -1,6 +1,9 @@
+#include "tools/replay/replay_options.h"
 #include "tools/replay/replay_script.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -48,5 +51,57 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptLine{"3 D+", ReplayLine::Invalid, 0, 0}, ScriptLine{"3 D Z", ReplayLine::Invalid, 0, 0},
                       ScriptLine{"3 Space", ReplayLine::Invalid, 0, 0},
                       ScriptLine{"99999999999 D", ReplayLine::Invalid, 0, 0}));
+
+struct BadLine {
+    const char* what;
+    std::string line;
+    std::string excerpt;
+};
+
+class LineExcerptTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(LineExcerptTest, ShowsAShortPrintableExcerpt)
+{
+    EXPECT_EQ(line_excerpt(GetParam().line), GetParam().excerpt) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineExcerptTest,
+    ::testing::Values(BadLine{"a short line as it is", "3 Space", "3 Space"},
+                      BadLine{"60 bytes, not cut", std::string(60, 'x'), std::string(60, 'x')},
+                      BadLine{"a long line cut after 60 bytes", std::string(100000, 'x'), std::string(60, 'x') + "..."},
+                      BadLine{"terminal escapes and the bell", "\x1b[2J\a", "\\x1B[2J\\x07"},
+                      BadLine{"a NUL byte does not end it", std::string("3 D\0Z", 5), "3 D\\x00Z"},
+                      BadLine{"Latin-1 and the backslash", "\xE9\\", "\\xE9\\x5C"}));
+
+struct CommandLine {
+    std::vector<const char*> arguments; // after the program's name
+    bool accepted;
+    int64_t hours;
+};
+
+class ReplayOptionsTest : public ::testing::TestWithParam<CommandLine> {};
+
+TEST_P(ReplayOptionsTest, AcceptsOnlyTheHoursOption)
+{
+    std::vector<const char*> arguments{"tarmigo-replay"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    ReplayOptions options{-1};
+    ASSERT_EQ(parse_replay_options(int(arguments.size()), arguments.data(), options), GetParam().accepted);
+    if (GetParam().accepted) {
+        EXPECT_EQ(options.hours, GetParam().hours);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ReplayOptionsTest,
+    ::testing::Values(CommandLine{{}, true, 0}, CommandLine{{"--hours", "200"}, true, 200},
+                      CommandLine{{"--hours", "0"}, true, 0}, CommandLine{{"--hours", "100000"}, true, 100000},
+                      CommandLine{{"--hours", "100001"}, false, 0}, CommandLine{{"--hours", "9999999"}, false, 0},
+                      CommandLine{{"--hours"}, false, 0}, CommandLine{{"--hours", ""}, false, 0},
+                      CommandLine{{"--hours", "-1"}, false, 0}, CommandLine{{"--hours", "2.5"}, false, 0},
+                      CommandLine{{"--hours", "12x"}, false, 0}, CommandLine{{"--hour", "2"}, false, 0},
+                      CommandLine{{"--help"}, false, 0}, CommandLine{{"script.replay"}, false, 0},
+                      CommandLine{{"--hours", "2", "extra"}, false, 0}));
 
 }

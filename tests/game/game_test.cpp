@@ -72,9 +72,9 @@ void hold_keys(std::initializer_list<int> keys)
 void advance_paced_clock()
 {
     PacedFrame += 1;
-    float previous = ElapsedMs;
-    ElapsedMs = float(PacedFrame * 1000 / 60);
-    FrameClock.dt = (ElapsedMs - previous) / 1000;
+    int64_t previous = ElapsedMs;
+    ElapsedMs = PacedFrame * 1000 / 60;
+    FrameClock.dt = float(ElapsedMs - previous) / 1000;
 }
 
 void run_frame(std::initializer_list<int> keys)

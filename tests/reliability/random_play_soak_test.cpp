@@ -56,9 +56,9 @@ uint32_t soak_seed()
 // The replay tool's clock: frame N is read at N / 60 s, in whole milliseconds.
 void advance_paced_clock(int64_t frame)
 {
-    float previous = ElapsedMs;
-    ElapsedMs = float(frame * 1000 / 60);
-    FrameClock.dt = (ElapsedMs - previous) / 1000;
+    int64_t previous = ElapsedMs;
+    ElapsedMs = frame * 1000 / 60;
+    FrameClock.dt = float(ElapsedMs - previous) / 1000;
 }
 
 struct SoakCounts {

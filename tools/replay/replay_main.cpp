@@ -2,13 +2,17 @@
 // script on standard input and a clock that advances exactly 1/60 s a frame,
 // and prints one line of state per frame:
 //   frame Screen x y vy lives coins scale jumps growthFrames alive-flags
-// See tools/replay/replay_script.h for the input.
+// See tools/replay/replay_script.h for the input and replay_options.h for
+// the command line.
 
+#include "app/frame_clock.h"
 #include "app/frame_loop.h"
 #include "app/game_start.h"
 #include "game/actors.h"
 #include "game/screens.h"
 #include "platform/keyboard_state.h"
+#include "platform/tick_counter.h"
+#include "tools/replay/replay_options.h"
 #include "tools/replay/replay_script.h"
 #include "tools/replay/scripted_tick_counter.h"
 
@@ -56,15 +60,29 @@ void run_frame(uint32_t heldKeys)
     print_frame_state();
 }
 
+// The clock as if the game had run for that long: last read at that time,
+// so that the script's first frame comes 1/60 s later.
+void start_clock_after(int64_t hours)
+{
+    ReplayStartTicks = hours * 3600 * tick_counter_frequency();
+    update_frame_clock(FrameClock);
 }
 
-int main(int, char**)
+}
+
+int main(int argumentCount, char** arguments)
 {
+    ReplayOptions options;
+    if (!parse_replay_options(argumentCount, arguments, options)) {
+        std::fprintf(stderr, "%s\n", ReplayUsage);
+        return 2;
+    }
     start_sdl();
     start_game();
     glutDisplayFunc(ignore_redisplay);
     // Lets GLUT deliver the window's first reshape, which sets the projection.
     glutMainLoopEvent();
+    start_clock_after(options.hours);
 
     std::string line;
     for (int lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
@@ -73,7 +91,8 @@ int main(int, char**)
         case ReplayLine::Skip:
             break;
         case ReplayLine::Invalid:
-            std::fprintf(stderr, "tarmigo-replay: line %d: expected \"COUNT KEYS\": %s\n", lineNumber, line.c_str());
+            std::fprintf(stderr, "tarmigo-replay: line %d: expected \"COUNT KEYS\": %s\n", lineNumber,
+                         line_excerpt(line).c_str());
             return 2;
         case ReplayLine::Step:
             for (int64_t frame = 0; frame < step.frames; ++frame)

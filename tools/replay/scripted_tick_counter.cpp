@@ -3,6 +3,7 @@
 #include "platform/tick_counter.h"
 
 int64_t ReplayFrame;
+int64_t ReplayStartTicks;
 
 int64_t tick_counter_frequency()
 {
@@ -11,5 +12,5 @@ int64_t tick_counter_frequency()
 
 int64_t tick_counter_now()
 {
-    return ReplayFrame * 1000000000 / 60;
+    return ReplayStartTicks + ReplayFrame * 1000000000 / 60;
 }

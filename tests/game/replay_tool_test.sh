@@ -1,0 +1,55 @@
+#!/bin/sh
+# The replay tool as its users run it: the same script gives the same frames
+# right after start-up and after 200 hours of running, a command line it does
+# not know ends with status 2 and one line of usage, and a bad input line is
+# echoed short and printable. Run from the build folder.
+set -eu
+script=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+./tarmigo-replay < "$script" > "$work/at-start"
+./tarmigo-replay --hours 200 < "$script" > "$work/after-200-hours"
+[ "$(awk 'END { print $2 }' "$work/at-start")" = 0 ] || fail "the script did not end on the menu"
+grep -q '^[0-9]* 3 ' "$work/at-start" || fail "the script never reached the credits"
+if ! cmp -s "$work/at-start" "$work/after-200-hours"; then
+  diff "$work/at-start" "$work/after-200-hours" | head -n 5 >&2
+  fail "after 200 hours the same script gives other frames"
+fi
+
+# Each bad command line: status 2, one line on standard error, nothing run.
+for arguments in "--bogus" "--hours" "--hours -1" "--hours 2.5" "--hours 100001" "script.replay" "--hours 1 extra"; do
+  status=0
+  # shellcheck disable=SC2086 # each case is split into its words on purpose
+  ./tarmigo-replay $arguments < "$script" > "$work/out" 2> "$work/err" || status=$?
+  [ "$status" -eq 2 ] || fail "\"$arguments\": status $status, not 2"
+  [ "$(wc -l < "$work/err")" -eq 1 ] && grep -q '^usage: tarmigo-replay ' "$work/err" ||
+    fail "\"$arguments\": standard error is not one line of usage: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "\"$arguments\": frames were run"
+done
+
+# A line of 100 kB with terminal escapes and a NUL byte: its error shows a short, printable excerpt.
+{
+  printf '1 -\n'
+  printf '\033]0;title\007\033[2J2 D\000'
+  head -c 100000 /dev/zero | tr '\0' 'x'
+  printf '\n'
+} > "$work/bad-script"
+status=0
+./tarmigo-replay < "$work/bad-script" > "$work/out" 2> "$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "bad line: status $status, not 2"
+line=$(grep 'line 2:' "$work/err") || fail "bad line: no error naming line 2: $(head -c 300 "$work/err")"
+[ "${#line}" -le 320 ] || fail "bad line: the error is ${#line} bytes long"
+LC_ALL=C grep -q '[^ -~]' "$work/err" && fail "bad line: the error holds bytes that are not printable"
+case $line in
+  *'\x1B]0;title\x07\x1B[2J2 D\x00xxxx'*'...') ;;
+  *) fail "bad line: the excerpt is not escaped as expected: $line" ;;
+esac
+echo "replay tool: same frames after 200 hours, bad command lines and input lines refused"
