@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyHistory{"pressed and released between two polls", {"du", "", ""}, {1, 0, 0}},
         KeyHistory{"pressed and released twice between two polls", {"dudu", ""}, {0, 0}},
         KeyHistory{"auto-repeat changes nothing", {"d", "dd", "ddd"}, {1, 2, 3}},
-        KeyHistory{"released and pressed again between polls", {"d", "ud"}, {1, 2}}));
+        KeyHistory{"released and pressed again between polls", {"d", "ud"}, {1, 2}},
+        KeyHistory{"held, then released, pressed and released between polls", {"d", "udu", ""}, {1, 0, 0}}));
 
 TEST(KeyFlags, AKeyDownAtStartUpReadsOneInTheFirstFrame)
 {
