@@ -6,9 +6,10 @@ fail() {
   exit 1
 }
 
-# Starts the game in the build folder; sets game_pid.
+# Starts the game in the build folder, with these NAME=VALUE settings in its
+# environment if any are given; sets game_pid.
 start_game() {
-  (cd "$build" && exec ./tarmigo) &
+  (cd "$build" && exec env "$@" ./tarmigo) &
   game_pid=$!
 }
 
