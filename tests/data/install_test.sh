@@ -45,7 +45,7 @@ player_folder="$work/home/.local/share/tarmigo"
 [ -L "$player_folder/Images" ] || fail "the player's folder does not link the installed pictures"
 [ -L "$player_folder/debut.wav" ] || fail "the player's folder does not link the installed sounds"
 [ ! -e "$player_folder/ERROR.txt" ] || fail "a good start wrote ERROR.txt: $(cat "$player_folder/ERROR.txt")"
-xdotool key --window "$window_id" F2
+tap F2
 wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 ended the installed game with status $exit_status"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it was started from"
