@@ -4,7 +4,6 @@
 #include "app/frame_pacer.h"
 #include "app/keyboard.h"
 #include "game/screens.h"
-#include "gfx/sprites.h"
 #include "sound/sound_bank.h"
 
 #include <GL/freeglut.h>
@@ -35,10 +34,8 @@ void run_current_screen()
         run_play_screen();
     if (Screen == SecondStageScreen)
         run_play_screen();
-    if (Screen == CreditsScreen) {
-        draw_sprite(TextureTable[PlayBackgroundTexture], 0, 0, 1, 1, 0);
-        draw_credits();
-    }
+    if (Screen == CreditsScreen)
+        run_credits_screen();
     if (KeyFlags[VirtualKey::Escape] == 1)
         Screen = MenuScreen;
     if (KeyFlags[VirtualKey::F2] > 0)

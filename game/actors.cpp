@@ -9,9 +9,6 @@ ViewOffsetRecord ViewOffset;
 namespace {
 
 constexpr int32_t ViewStep = 10;
-constexpr int32_t StartingLives = 4;
-constexpr int32_t PatrolSpeed = 300;
-constexpr int32_t AliveMark = 3;
 constexpr int SetUpSlots = 14; // slot 14 is never set up and never takes part
 
 struct Position {

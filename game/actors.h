@@ -46,6 +46,11 @@ constexpr int ActorCount = 15;
 constexpr int PlayerSlot = 0;
 extern Actor ActorTable[ActorCount];
 
+// What the set-ups give every actor they fill.
+constexpr int32_t StartingLives = 4;
+constexpr int32_t PatrolSpeed = 300; // pixels per second, to the right at first
+constexpr int32_t AliveMark = 3;
+
 struct ViewOffsetRecord {
     int32_t x;    // screen x minus level x
     int32_t y;    // screen y minus level y

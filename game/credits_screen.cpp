@@ -1,6 +1,7 @@
 #include "game/screens.h"
 
 #include "app/frame_clock.h"
+#include "gfx/sprites.h"
 #include "gfx/text.h"
 
 int64_t CreditsStartMs;
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float MsPerScrollPixel = 20;     // 50 pixels a second
 constexpr float CreditsEndScroll = 1000;   // the closing line near the top
-constexpr float CreditLineSpacing = 50;
 
 }
 
@@ -31,11 +31,19 @@ void begin_credits()
     CreditsStartMs = ElapsedMs;
 }
 
+void run_credits_screen()
+{
+    draw_sprite(TextureTable[PlayBackgroundTexture], 0, 0, 1, 1, 0);
+    draw_credits();
+}
+
 void draw_credits()
 {
     float scroll = float(ElapsedMs - CreditsStartMs) / MsPerScrollPixel;
-    for (int line = 0; line < CreditLineCount; ++line)
-        draw_text_centred(FontTable[GameFont], 512, scroll - CreditLineSpacing * float(line), CreditLines[line], 0.5f);
+    for (int line = 0; line < CreditLineCount; ++line) {
+        float y = scroll - CreditLineSpacing * float(line);
+        draw_text_centred(FontTable[GameFont], FrameWidth / 2, y, CreditLines[line], CreditScale);
+    }
     if (scroll >= CreditsEndScroll)
         Screen = MenuScreen;
 }

@@ -1,6 +1,5 @@
 #include "game/screens.h"
 
-#include "gfx/text.h"
 #include "sound/sound_bank.h"
 
 namespace {
@@ -17,7 +16,7 @@ void check_game_over(Actor& player)
     // Once, as the display begins: a start every frame would stack hundreds of copies.
     if (player.gameOverFrames == 0)
         play_sound(SoundBank, GameOverSound);
-    draw_text(FontTable[GameFont], 200, 300, GameOverText, 1);
+    draw_screen_text(GameOverPlace, GameOverText);
     player.gameOverFrames += 1;
     // At or past the end, so that a display that has already run its course
     // ends again at once when "Continue" brings it back.

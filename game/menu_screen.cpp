@@ -3,7 +3,6 @@
 #include "app/keyboard.h"
 #include "game/level_map.h"
 #include "gfx/sprites.h"
-#include "gfx/text.h"
 #include "sound/sound_bank.h"
 
 #include <GL/gl.h>
@@ -15,20 +14,32 @@ const std::string MenuEntries[MenuEntryCount] = {"New Game", "Continue", "Quit"}
 
 namespace {
 
+constexpr int LastEntry = MenuEntryCount - 1;
+
 // Kept as strings for the whole run, so that drawing them allocates nothing.
 const std::string Title = "TARMIGO";
 const std::string Author = "par BELMARO";
 const std::string KeysHint = "Touches : Q Z D P et les 4 fleches";
 
+void draw_heading()
+{
+    draw_sprite(TextureTable[MenuBackgroundTexture], 0, 0, 1, 1, 0);
+    glColor3f(0.9f, 0.8f, 0.5f);
+    draw_screen_text(MenuTitlePlace, Title);
+    draw_screen_text(MenuAuthorPlace, Author);
+}
+
 void draw_entries()
 {
-    const GlyphFont& font = FontTable[GameFont];
+    glColor3f(1, 1, 1);
     for (int entry = 0; entry < MenuEntryCount; ++entry) {
         if (entry == MenuSelection)
             glColor3f(1, 0, 0);
         else
             glColor3f(1, 1, 0);
-        draw_text(font, 300, float(450 - 100 * entry), MenuEntries[entry], 1);
+        TextPlace place = FirstEntryPlace;
+        place.y -= EntrySpacing * float(entry);
+        draw_screen_text(place, MenuEntries[entry]);
     }
 }
 
@@ -55,7 +66,7 @@ void handle_menu_keys()
 {
     if (KeyFlags[VirtualKey::Up] == 1 && MenuSelection > 0)
         MenuSelection -= 1;
-    if (KeyFlags[VirtualKey::Down] == 1 && MenuSelection <= 1)
+    if (KeyFlags[VirtualKey::Down] == 1 && MenuSelection < LastEntry)
         MenuSelection += 1;
     if (KeyFlags[VirtualKey::Escape] == 1)
         std::exit(0);
@@ -63,19 +74,21 @@ void handle_menu_keys()
         choose_entry();
 }
 
+void draw_keys_hint()
+{
+    glColor3f(1, 0.8f, 0.7f);
+    draw_screen_text(KeysHintPlace, KeysHint);
+    glColor3f(1, 1, 1);
 }
 
+}
+
+// The keys are handled after the entries are drawn, so that a new highlight
+// shows in the next frame.
 void draw_menu()
 {
-    const GlyphFont& font = FontTable[GameFont];
-    draw_sprite(TextureTable[MenuBackgroundTexture], 0, 0, 1, 1, 0);
-    glColor3f(0.9f, 0.8f, 0.5f);
-    draw_text(font, 50, 600, Title, 1.05f);
-    draw_text(font, 600, 550, Author, 0.5f);
-    glColor3f(1, 1, 1);
+    draw_heading();
     draw_entries();
     handle_menu_keys();
-    glColor3f(1, 0.8f, 0.7f);
-    draw_text(font, 100, 30, KeysHint, 0.6f);
-    glColor3f(1, 1, 1);
+    draw_keys_hint();
 }

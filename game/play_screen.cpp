@@ -5,7 +5,6 @@
 #include "game/level_map.h"
 #include "game/player.h"
 #include "gfx/sprites.h"
-#include "gfx/text.h"
 
 namespace {
 
@@ -16,11 +15,10 @@ const std::string CoinsLabel = "Pieces=";
 // in a string's own buffer, so it allocates nothing.
 void draw_counts(const Actor& player)
 {
-    const GlyphFont& font = FontTable[GameFont];
-    draw_text(font, 40, 650, LivesLabel, 0.5f);
-    draw_text(font, 245, 650, int_to_text(player.lives), 0.5f);
-    draw_text(font, 40, 550, CoinsLabel, 0.5f);
-    draw_text(font, 300, 550, int_to_text(player.coins), 0.5f);
+    draw_screen_text(LivesLabelPlace, LivesLabel);
+    draw_screen_text(LivesNumberPlace, int_to_text(player.lives));
+    draw_screen_text(CoinsLabelPlace, CoinsLabel);
+    draw_screen_text(CoinsNumberPlace, int_to_text(player.coins));
 }
 
 }

@@ -19,16 +19,44 @@ extern int32_t LastPlayScreen;  // the play screen "Continue" goes back to
 extern int32_t MenuSelection;   // highlighted menu entry, 0 to 2
 extern int64_t CreditsStartMs;  // ElapsedMs in the credits' first frame
 
+// Where each screen puts its texts, in window pixels from the lower-left
+// corner: the position handed to draw_text (draw_text_centred for the credits).
+struct TextPlace {
+    float x, y;
+    float scale;
+};
+
+// The menu.
 constexpr int MenuEntryCount = 3;
 constexpr int NewGameEntry = 0;
 constexpr int ContinueEntry = 1;
 constexpr int QuitEntry = 2;
 extern const std::string MenuEntries[MenuEntryCount];
 
+constexpr TextPlace MenuTitlePlace = {50, 600, 1.05f};
+constexpr TextPlace MenuAuthorPlace = {600, 550, 0.5f};
+constexpr TextPlace FirstEntryPlace = {300, 450, 1}; // entry n is EntrySpacing lower than entry n - 1
+constexpr float EntrySpacing = 100;
+constexpr TextPlace KeysHintPlace = {100, 30, 0.6f};
+
+// The play screen's counts: each label, then its number.
+constexpr TextPlace LivesLabelPlace = {40, 650, 0.5f};
+constexpr TextPlace LivesNumberPlace = {245, 650, 0.5f};
+constexpr TextPlace CoinsLabelPlace = {40, 550, 0.5f};
+constexpr TextPlace CoinsNumberPlace = {300, 550, 0.5f};
+
+// The game-over display.
+constexpr int32_t GameOverFrameCount = 500;
+constexpr TextPlace GameOverPlace = {200, 300, 1};
+
+// The credits: lines centred across the frame, CreditLineSpacing apart.
 constexpr int CreditLineCount = 10;
 extern const std::string CreditLines[CreditLineCount]; // Latin-1
+constexpr float CreditLineSpacing = 50;
+constexpr float CreditScale = 0.5f;
 
-constexpr int32_t GameOverFrameCount = 500;
+// One text of a screen in the game's font.
+void draw_screen_text(const TextPlace& place, const std::string& text);
 
 void draw_menu();
 void run_play_screen();
@@ -36,4 +64,6 @@ void run_play_screen();
 void check_game_over(Actor& player);
 // Starts the credits' scroll from the bottom edge.
 void begin_credits();
+// The play background with the credits' lines over it.
+void run_credits_screen();
 void draw_credits();

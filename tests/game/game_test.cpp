@@ -97,14 +97,14 @@ Actor& place_actor(int slot, ActorType type, MoveMode mode, int texture, float x
     actor = Actor{};
     actor.x = x;
     actor.y = y;
-    actor.lives = 4;
+    actor.lives = StartingLives;
     actor.facing = FacingRight;
     actor.texture = texture;
     actor.type = type;
     actor.mode = mode;
     actor.scale = 1;
-    actor.speed = 300;
-    actor.alive = 3;
+    actor.speed = PatrolSpeed;
+    actor.alive = AliveMark;
     return actor;
 }
 

@@ -21,7 +21,7 @@ std::string broken_actor_rule(const Actor& actor, int slot)
     std::string name = "slot " + std::to_string(slot);
     if (!std::isfinite(actor.x) || !std::isfinite(actor.y) || !std::isfinite(actor.vy))
         return name + ": position or speed not finite";
-    if (actor.alive != 0 && actor.alive != 3)
+    if (actor.alive != 0 && actor.alive != AliveMark)
         return name + ": alive is " + std::to_string(actor.alive);
     return {};
 }
