@@ -8,21 +8,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
+// How loud a sound may be follows how often it comes: the fanfare of a new
+// game once, the jump and the coin all the time.
+enum class Role { Fanfare, Event, Frequent };
+
 struct SoundFile {
     const char* name;
     double shortestSeconds;
     double longestSeconds;
+    Role role;
 };
 
 const SoundFile SoundFiles[] = {
-    {"debut.wav", 1.0, 2.0},          {"qef_gameover.wav", 2.0, 3.0}, {"qef_tovikdie.wav", 0.3, 1.2},
-    {"qex_tovik-retrecit.wav", 0.3, 0.99}, {"qex_piece.wav", 0.2, 0.45}, {"qex_saut.wav", 0.15, 0.35},
-    {"qex_super-tovik.wav", 0.7, 1.3},
+    {"debut.wav", 1.0, 2.0, Role::Fanfare},
+    {"qef_gameover.wav", 2.0, 3.0, Role::Event},
+    {"qef_tovikdie.wav", 0.3, 1.2, Role::Event},
+    {"qex_tovik-retrecit.wav", 0.3, 0.99, Role::Event},
+    {"qex_piece.wav", 0.2, 0.45, Role::Frequent},
+    {"qex_saut.wav", 0.15, 0.35, Role::Frequent},
+    {"qex_super-tovik.wav", 0.7, 1.3, Role::Event},
 };
 
 constexpr int FullScale = 32767;
@@ -40,6 +50,15 @@ Wav read_wav(const std::string& name)
     for (size_t offset = HeaderSize; offset + 1 < wav.bytes.size(); offset += 2)
         wav.samples.push_back(static_cast<int16_t>(u16_le(wav.bytes, offset)));
     return wav;
+}
+
+// RMS level in dB below full scale, as sox's "stats" gives it.
+double rms_level(const std::vector<int16_t>& samples)
+{
+    double sum = 0;
+    for (int16_t sample : samples)
+        sum += static_cast<double>(sample) * sample;
+    return 10 * std::log10(sum / samples.size() / (32768.0 * 32768.0));
 }
 
 class SoundFileTest : public testing::TestWithParam<SoundFile> {};
@@ -110,6 +129,25 @@ TEST_P(SoundFileTest, LoadsThroughTheGamesSoundSystem)
     EXPECT_EQ(sound_system_create_sample(system, built_file(GetParam().name).c_str(), &sample), SoundOk);
     EXPECT_NE(sample, nullptr);
     samples->push_back(sample);
+}
+
+// The jump and the coin at least 3 dB under the fanfare, the others between.
+TEST(SoundLoudness, FollowsHowOftenEachSoundComes)
+{
+    double fanfare = 0, loudestFrequent = -1000;
+    for (const SoundFile& sound : SoundFiles) {
+        if (sound.role == Role::Fanfare)
+            fanfare = rms_level(read_wav(sound.name).samples);
+        if (sound.role == Role::Frequent)
+            loudestFrequent = std::max(loudestFrequent, rms_level(read_wav(sound.name).samples));
+    }
+    EXPECT_LE(loudestFrequent, fanfare - 3);
+    for (const SoundFile& sound : SoundFiles)
+        if (sound.role == Role::Event) {
+            const double level = rms_level(read_wav(sound.name).samples);
+            EXPECT_LE(level, fanfare) << sound.name;
+            EXPECT_GE(level, loudestFrequent) << sound.name;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedSounds, SoundFileTest, testing::ValuesIn(SoundFiles),

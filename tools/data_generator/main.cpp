@@ -49,6 +49,15 @@ void write_picture(const std::filesystem::path& path, const Image& image)
         throw std::logic_error("no writer for " + path.string());
 }
 
+void write_sound(const std::filesystem::path& path, const SoundDesign& sound)
+{
+    try {
+        write_wav(path, render_notes(sound.notes, sound.rmsLevel));
+    } catch (const std::range_error& tooLoud) {
+        throw std::range_error(sound.fileName + ": " + tooLoud.what());
+    }
+}
+
 void write_game_data(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder / "Images");
@@ -64,7 +73,7 @@ void write_game_data(const std::filesystem::path& folder)
         write_png_keyed(folder / "icons" / ("tarmigo-" + std::to_string(size) + ".png"), desktop_icon(size));
 
     for (const SoundDesign& sound : sound_designs())
-        write_wav(folder / sound.fileName, render_notes(sound.notes));
+        write_sound(folder / sound.fileName, sound);
 }
 
 }

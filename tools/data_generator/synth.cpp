@@ -1,41 +1,44 @@
 #include "tools/data_generator/synth.h"
 
+#include "tools/data_generator/oscillators.h"
 #include "tools/data_generator/wav_writer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
-constexpr double PeakShare = 0.45;      // of full scale, after mixing
+// Two overlapping plays of the loudest sound must still fit in full scale.
+constexpr double HighestPeakShare = 0.5;
 constexpr double EdgeFadeSeconds = 0.008;
 constexpr double TailSeconds = 0.02;    // silence after the last note
 constexpr double AttackSeconds = 0.004;
 constexpr double DecaySeconds = 0.08;
-constexpr double SustainLevel = 0.7;
 constexpr double ReleaseSeconds = 0.03;
 
-double envelope(double t, double length)
+double envelope(double t, double length, double sustain)
 {
     const double release = std::min(ReleaseSeconds, length / 3);
     double level;
     if (t < AttackSeconds)
         level = t / AttackSeconds;
     else
-        level = SustainLevel + (1 - SustainLevel) * std::exp(-(t - AttackSeconds) / DecaySeconds);
+        level = sustain + (1 - sustain) * std::exp(-(t - AttackSeconds) / DecaySeconds);
     if (t > length - release)
         level *= std::max(0.0, (length - t) / release);
     return level;
 }
 
-double waveform(Voice voice, double phase, double duty, double noiseValue)
+double waveform(Voice voice, double phase, double duty, double hz, double noiseValue)
 {
     switch (voice) {
     case Voice::Square:
-        return phase < duty ? 1.0 : -1.0;
+        return band_limited_pulse(phase, duty, hz);
     case Voice::Triangle:
-        return 4.0 * std::abs(phase - 0.5) - 1.0;
+        return band_limited_triangle(phase, hz);
     case Voice::Noise:
         return noiseValue;
     }
@@ -56,7 +59,8 @@ void add_note(std::vector<double>& mix, const Note& note, std::mt19937& random)
             phase -= std::floor(phase);
             noiseValue = static_cast<double>(random()) / random.max() * 2.0 - 1.0;
         }
-        mix[first + i] += note.volume * envelope(t, note.length) * waveform(note.voice, phase, note.duty, noiseValue);
+        mix[first + i] += note.volume * envelope(t, note.length, note.sustain) *
+                          waveform(note.voice, phase, note.duty, hz, noiseValue);
     }
 }
 
@@ -67,7 +71,7 @@ double note_hz(int midiNote)
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
 
-std::vector<int16_t> render_notes(const std::vector<Note>& notes)
+std::vector<int16_t> render_notes(const std::vector<Note>& notes, double rmsLevel)
 {
     double end = 0;
     for (const Note& note : notes)
@@ -78,17 +82,25 @@ std::vector<int16_t> render_notes(const std::vector<Note>& notes)
     for (const Note& note : notes)
         add_note(mix, note, random);
 
-    double peak = 0;
-    for (double value : mix)
-        peak = std::max(peak, std::abs(value));
-    const double gain = peak > 0 ? PeakShare / peak : 0;
-
     const double fadeSamples = EdgeFadeSeconds * SampleRate;
-    std::vector<int16_t> samples(mix.size());
+    double sumOfSquares = 0, peak = 0;
     for (size_t i = 0; i < mix.size(); ++i) {
         const double fromEdge = static_cast<double>(std::min(i, mix.size() - 1 - i));
-        const double fade = std::min(1.0, fromEdge / fadeSamples);
-        samples[i] = static_cast<int16_t>(std::lround(mix[i] * gain * fade * 32767));
+        mix[i] *= std::min(1.0, fromEdge / fadeSamples);
+        sumOfSquares += mix[i] * mix[i];
+        peak = std::max(peak, std::abs(mix[i]));
     }
+    const double rms = std::sqrt(sumOfSquares / mix.size());
+    const double gain = rms > 0 ? std::pow(10.0, rmsLevel / 20) / rms : 0;
+    if (peak * gain > HighestPeakShare) {
+        char message[100];
+        std::snprintf(message, sizeof message, "at %.1f dB RMS it peaks at %.1f dB, above half of full scale",
+                      rmsLevel, 20 * std::log10(peak * gain));
+        throw std::range_error(message);
+    }
+
+    std::vector<int16_t> samples(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i)
+        samples[i] = static_cast<int16_t>(std::lround(mix[i] * gain * 32768));
     return samples;
 }
