@@ -18,7 +18,7 @@ void on_key_down(unsigned char character, int, int)
 
 void on_key_up(unsigned char character, int, int)
 {
-    keyboard_key_up(virtual_key_from_character(character, ctrl_held()));
+    keyboard_character_up(character, ctrl_held());
 }
 
 void on_special_down(int key, int, int)

@@ -2,7 +2,9 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 uint8_t KeyState[KeyCodeCount];
@@ -36,33 +38,71 @@ void read_keyboard_state(uint8_t snapshot[KeyCodeCount])
     std::memcpy(snapshot, KeyState, KeyCodeCount);
 }
 
-int virtual_key_from_character(unsigned char character, bool ctrlHeld)
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Tab = 9;
+constexpr int Delete = 46;
+constexpr int Grave = 192;          // ` and ~
+constexpr int OpenBracket = 219;    // [ and {
+constexpr int Backslash = 220;      // \ and |
+constexpr int CloseBracket = 221;   // ] and }
+constexpr int Minus = 189;          // - and _
+constexpr int Slash = 191;          // / and ?
+
+// With Ctrl held, X gives keys control characters, and some keys the same
+// one: Ctrl+M gives Enter's 13, Ctrl+[ and Ctrl+3 Escape's 27. A key-down
+// reads the first key named; Enter, Escape, Tab and Backspace give their
+// character whatever the modifiers, so they come first and read by the key.
+struct SharedControlCharacter {
+    unsigned char character;
+    int keys[3]; // 0 after the last
+};
+
+constexpr SharedControlCharacter SharedControlCharacters[] = {
+    {0, {'2', ' ', Grave}},
+    {8, {Backspace, 'H'}},
+    {9, {Tab, 'I'}},
+    {13, {VirtualKey::Enter, 'M'}},
+    {27, {VirtualKey::Escape, OpenBracket, '3'}},
+    {28, {Backslash, '4'}},
+    {29, {CloseBracket, '5'}},
+    {30, {'6', Grave}},
+    {31, {Minus, Slash, '7'}},
+    {127, {Delete, '8'}},
+};
+
+const SharedControlCharacter* shared_control_character(unsigned char character)
 {
-    if (ctrlHeld && character >= 1 && character <= 26)
-        return 'A' + character - 1;
-    if (ctrlHeld && character >= 27 && character <= 31)
-        return character == 30 ? '6' : character == 31 ? 189 : 219 + character - 27;
+    for (const SharedControlCharacter& shared : SharedControlCharacters)
+        if (shared.character == character)
+            return &shared;
+    return nullptr;
+}
+
+int virtual_key_without_ctrl(unsigned char character)
+{
     if (character >= 'a' && character <= 'z')
         return character - 'a' + 'A';
     if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9'))
         return character;
     switch (character) {
-    case '\b': return 8;
-    case '\t': return 9;
-    case '\r': case '\n': return 13;
-    case 27: return 27;
+    case '\b': return Backspace;
+    case '\t': return Tab;
+    case '\r': case '\n': return VirtualKey::Enter;
+    case 27: return VirtualKey::Escape;
     case ' ': return 32;
-    case 127: return 46;
+    case 127: return Delete;
     case ';': case ':': return 186;
     case '=': case '+': return 187;
     case ',': case '<': return 188;
-    case '-': case '_': return 189;
+    case '-': case '_': return Minus;
     case '.': case '>': return 190;
-    case '/': case '?': return 191;
-    case '`': case '~': return 192;
-    case '[': case '{': return 219;
-    case '\\': case '|': return 220;
-    case ']': case '}': return 221;
+    case '/': case '?': return Slash;
+    case '`': case '~': return Grave;
+    case '[': case '{': return OpenBracket;
+    case '\\': case '|': return Backslash;
+    case ']': case '}': return CloseBracket;
     case '\'': case '"': return 222;
     case '!': return '1';
     case '@': return '2';
@@ -76,6 +116,33 @@ int virtual_key_from_character(unsigned char character, bool ctrlHeld)
     case ')': return '0';
     default: return 0;
     }
+}
+
+}
+
+int virtual_key_from_character(unsigned char character, bool ctrlHeld)
+{
+    if (!ctrlHeld)
+        return virtual_key_without_ctrl(character);
+    if (const SharedControlCharacter* shared = shared_control_character(character))
+        return shared->keys[0];
+    if (character >= 1 && character <= 26)
+        return 'A' + character - 1;
+    return virtual_key_without_ctrl(character);
+}
+
+void keyboard_character_up(unsigned char character, bool ctrlHeld)
+{
+    int code = virtual_key_from_character(character, ctrlHeld);
+    keyboard_key_up(code);
+    // Ctrl may have been pressed or let go since the key went down, so the
+    // key read then may be any that shares a control character with this one.
+    if (code == 0)
+        return;
+    for (const SharedControlCharacter& shared : SharedControlCharacters)
+        if (std::find(std::begin(shared.keys), std::end(shared.keys), code) != std::end(shared.keys))
+            for (int key : shared.keys)
+                keyboard_key_up(key);
 }
 
 int virtual_key_from_special(int glutKey)

@@ -33,6 +33,13 @@ void read_keyboard_state(uint8_t snapshot[KeyCodeCount]);
 
 // Virtual-key codes of GLUT's character and special keys; 0 when there is none.
 // Letters map by key whatever the case; with Ctrl held, GLUT's control
-// characters map back to their letters.
+// characters map back to their keys, and Enter, Escape, Tab and Backspace
+// read as themselves.
 int virtual_key_from_character(unsigned char character, bool ctrlHeld);
+
+// A character key's release. With Ctrl held some keys give the character of
+// another (Ctrl+M gives Enter's), so it lets go of every key that shares a
+// control character with the one read: the key pressed is among them even
+// when Ctrl went down or up while it was held.
+void keyboard_character_up(unsigned char character, bool ctrlHeld);
 int virtual_key_from_special(int glutKey);

@@ -3,6 +3,9 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 uint8_t state_of(int code)
@@ -31,9 +34,61 @@ INSTANTIATE_TEST_SUITE_P(
     Characters, CharacterKeyTest,
     ::testing::Values(CharacterKey{'q', false, 81}, CharacterKey{'Q', false, 81}, CharacterKey{17, true, 81},
                       CharacterKey{'d', false, 68}, CharacterKey{'z', false, 90}, CharacterKey{'P', false, 80},
-                      CharacterKey{8, true, 'H'}, CharacterKey{8, false, 8}, CharacterKey{'\r', false, 13},
+                      CharacterKey{8, false, 8}, CharacterKey{'\r', false, 13},
                       CharacterKey{27, false, 27}, CharacterKey{' ', false, 32}, CharacterKey{'5', false, '5'},
-                      CharacterKey{'%', false, '5'}, CharacterKey{0xE9, false, 0}));
+                      CharacterKey{'%', false, '5'}, CharacterKey{0xE9, false, 0},
+                      // With Ctrl: control characters back to their keys; Enter, Escape, Tab and
+                      // Backspace, which give the same character with or without it, as themselves.
+                      CharacterKey{'\r', true, 13}, CharacterKey{27, true, 27}, CharacterKey{9, true, 9},
+                      CharacterKey{8, true, 8}, CharacterKey{4, true, 'D'}, CharacterKey{16, true, 'P'},
+                      CharacterKey{26, true, 'Z'}, CharacterKey{10, true, 'J'}, CharacterKey{0, true, '2'},
+                      CharacterKey{28, true, 220}, CharacterKey{127, true, 46}, CharacterKey{'q', true, 81}));
+
+struct KeyEvent {
+    unsigned char character;
+    bool ctrl;
+    bool down;
+};
+
+struct KeySequence {
+    const char* what;
+    std::vector<KeyEvent> events;
+    std::vector<int> heldAfter; // keys still down after the events
+};
+
+class CharacterReleaseTest : public ::testing::TestWithParam<KeySequence> {};
+
+TEST_P(CharacterReleaseTest, ReleasesTheKeyThatWasPressed)
+{
+    const KeySequence& sequence = GetParam();
+    keyboard_release_all();
+    for (const KeyEvent& event : sequence.events) {
+        if (event.down)
+            keyboard_key_down(virtual_key_from_character(event.character, event.ctrl));
+        else
+            keyboard_character_up(event.character, event.ctrl);
+    }
+    for (int code = 0; code < KeyCodeCount; ++code) {
+        bool held = std::find(sequence.heldAfter.begin(), sequence.heldAfter.end(), code) != sequence.heldAfter.end();
+        EXPECT_EQ((state_of(code) & KeyDownBit) != 0, held) << sequence.what << ", key " << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, CharacterReleaseTest,
+    ::testing::Values(
+        KeySequence{"Enter released after Ctrl went down", {{'\r', false, true}, {'\r', true, false}}, {}},
+        KeySequence{"Ctrl+Enter released after Ctrl went up", {{'\r', true, true}, {'\r', false, false}}, {}},
+        KeySequence{"M released after Ctrl went down", {{'m', false, true}, {'\r', true, false}}, {}},
+        KeySequence{"Ctrl+M released after Ctrl went up", {{'\r', true, true}, {'m', false, false}}, {}},
+        KeySequence{"Escape released after Ctrl went down", {{27, false, true}, {27, true, false}}, {}},
+        KeySequence{"Ctrl+[ released after Ctrl went up", {{27, true, true}, {'[', false, false}}, {}},
+        KeySequence{"Q released after Ctrl went down", {{'q', false, true}, {17, true, false}}, {}},
+        KeySequence{"2 released after Ctrl went down", {{'2', false, true}, {0, true, false}}, {}},
+        KeySequence{"D held while Ctrl+Z is tapped",
+                    {{'d', false, true}, {26, true, true}, {26, true, false}}, {VirtualKey::D}},
+        KeySequence{"Ctrl+Enter held while Q is tapped",
+                    {{'\r', true, true}, {'q', false, true}, {'q', false, false}}, {VirtualKey::Enter}}));
 
 struct SpecialKey {
     int glutKey;
