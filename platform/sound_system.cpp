@@ -1,12 +1,15 @@
 #include "platform/sound_system.h"
 
 #include "platform/sound_device.h"
+#include "platform/wav_header.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 struct SoundVoice {
@@ -25,6 +28,22 @@ struct SoundSystem {
 };
 
 namespace {
+
+// The whole file, so that the mixer reads exactly the bytes that were
+// checked; false past INT_MAX bytes, more than the mixer takes from memory.
+bool read_whole_file(const char* path, std::vector<uint8_t>& bytes)
+{
+    FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    uint8_t block[65536];
+    size_t got = 0;
+    while (bytes.size() <= INT_MAX && (got = std::fread(block, 1, sizeof block, file)) > 0)
+        bytes.insert(bytes.end(), block, block + got);
+    bool complete = !std::ferror(file) && bytes.size() <= INT_MAX;
+    std::fclose(file);
+    return complete;
+}
 
 // A mixer effect that only counts what the channel has played so far.
 void count_mixed_bytes(int, void*, int length, void* voice)
@@ -71,7 +90,10 @@ int sound_system_create_sample(SoundSystem* system, const char* path, SoundSampl
         return SoundErrorInvalidArgument;
     if (!system->ready)
         return SoundErrorNotReady;
-    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    std::vector<uint8_t> bytes;
+    if (!read_whole_file(path, bytes) || !wav_is_safe_to_mix(bytes.data(), bytes.size()))
+        return SoundErrorFile;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk)
         return SoundErrorFile;
     *sample = new SoundSample{chunk};
