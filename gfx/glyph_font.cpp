@@ -1,10 +1,12 @@
 #include "gfx/glyph_font.h"
 
 #include "common/common.h"
+#include "gfx/glyph_bitmap.h"
 #include "gfx/glyph_texels.h"
 
 #include FT_GLYPH_H
 
+#include <algorithm>
 #include <cstdlib>
 
 GlyphFont FontTable[FontCount];
@@ -14,6 +16,13 @@ namespace {
 constexpr int GlyphListCount = 255;   // codes 0..254; 255 gets no list
 constexpr FT_UInt DotsPerInch = 96;
 constexpr uint8_t LastCodeWithoutGlyph = 10;   // 0..10, the line feed included, draw nothing
+// Real glyphs stay within about one em; a hostile font's may ask for gigabytes.
+constexpr int32_t LargestGlyphInEms = 4;
+
+int32_t largest_glyph_side(FT_Face face)
+{
+    return LargestGlyphInEms * std::max<int32_t>(face->size->metrics.x_ppem, face->size->metrics.y_ppem);
+}
 
 void upload_glyph_texture(GLuint texture, const FT_Bitmap& bitmap, int32_t paddedWidth, int32_t paddedHeight)
 {
@@ -70,23 +79,30 @@ void load_font(GlyphFont& font, const std::string& path, int size)
     FT_Set_Char_Size(font.face, size * 64, size * 64, DotsPerInch, DotsPerInch);
     font.loaded = 1;
     font.size = size;
-    build_glyph_lists(font);
+    // A font that loads but draws nothing would leave every text blank.
+    if (build_glyph_lists(font) == 0)
+        abort_with_message(path + " : aucun caract\xE8re utilisable dans la police");
 }
 
-void build_glyph_lists(GlyphFont& font)
+int build_glyph_lists(GlyphFont& font)
 {
     font.listsBuilt = 1;
     font.listBase = glGenLists(GlyphListCount);
     font.textures = new GLuint[GlyphListCount];
     glGenTextures(GlyphListCount, font.textures);
-    for (int code = LastCodeWithoutGlyph; code < GlyphListCount; ++code)
-        font.advance[code] = build_glyph(font.face, uint8_t(code), font.listBase, font.textures);
+    int inkedGlyphs = 0;
+    for (int code = LastCodeWithoutGlyph; code < GlyphListCount; ++code) {
+        BuiltGlyph built = build_glyph(font.face, uint8_t(code), font.listBase, font.textures);
+        font.advance[code] = built.advance;
+        inkedGlyphs += built.inked;
+    }
+    return inkedGlyphs;
 }
 
-float build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures)
+BuiltGlyph build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures)
 {
     if (code <= LastCodeWithoutGlyph)
-        return 0;
+        return {};
     // A Latin-1 byte is the Unicode code point of the same number.
     FT_UInt glyphIndex = FT_Get_Char_Index(face, code);
     if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_DEFAULT) != 0)
@@ -94,7 +110,11 @@ float build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures)
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph) != 0)
         abort_with_message("FT_Get_Glyph failed");
-    FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
+    if (!rasterise_glyph(face->glyph->library, glyph, largest_glyph_side(face))) {
+        // It draws nothing and moves the pen by nothing, as the codes without a glyph.
+        FT_Done_Glyph(glyph);
+        return {};
+    }
     FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
 
     const int32_t paddedWidth = next_power_of_two(int32_t(bitmapGlyph->bitmap.width));
@@ -102,6 +122,7 @@ float build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures)
     const int32_t advance = int32_t(face->glyph->advance.x >> 6);
     upload_glyph_texture(textures[code], bitmapGlyph->bitmap, paddedWidth, paddedHeight);
     compile_glyph_list(listBase + code, textures[code], bitmapGlyph, paddedWidth, paddedHeight, advance);
+    const bool inked = bitmapGlyph->bitmap.width > 0 && bitmapGlyph->bitmap.rows > 0;
     FT_Done_Glyph(glyph);
-    return float(advance);
+    return {float(advance), inked};
 }

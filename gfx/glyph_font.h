@@ -37,6 +37,15 @@ constexpr int FontCount = 100;
 constexpr int GameFont = 7;
 extern GlyphFont FontTable[FontCount];
 
+struct BuiltGlyph {
+    float advance = 0;   // whole pixels; 0 when no glyph is made
+    bool inked = false;  // its bitmap is not empty
+};
+
+// Ends the game with a message naming the file when the font has no glyph with ink.
 void load_font(GlyphFont& font, const std::string& path, int size);
-void build_glyph_lists(GlyphFont& font);
-float build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures);
+// The number of codes that got a glyph with ink.
+int build_glyph_lists(GlyphFont& font);
+// A glyph too large, refused by the rasteriser or of pixels that are not
+// grey levels is not made.
+BuiltGlyph build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures);

@@ -1,0 +1,24 @@
+#pragma once
+// Font files for the font tests: the Liberation font with bytes changed,
+// and a small 1-bit BDF font written here.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern const char* const LiberationSansPath;
+
+// The whole font with its head table's units per em replaced.
+std::string liberation_with_units_per_em(uint16_t unitsPerEm);
+
+// The font's first length bytes.
+std::string liberation_start(size_t length);
+
+// A 1-bit bitmap font at 80 pixels per em (size 60 at 96 dpi) whose only
+// glyph, for 'A', is MonoGlyphWidth x MonoGlyphRows pixels: a frame with
+// every other pixel of its middle row set.
+constexpr int32_t MonoGlyphWidth = 13;
+constexpr int32_t MonoGlyphRows = 5;
+std::string mono_bdf_font();
+// Whether pixel (column, row) of that glyph is set; row 0 is its top.
+bool mono_glyph_pixel_set(int32_t column, int32_t row);
