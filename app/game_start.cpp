@@ -1,14 +1,23 @@
 #include "app/game_start.h"
 
-#include "app/frame_loop.h"
+#include "app/window.h"
 #include "game/actors.h"
 #include "gfx/glyph_font.h"
+#include "gfx/sprites.h"
 #include "gfx/texture_table.h"
 #include "sound/sound_bank.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
+
+namespace {
+
+const std::string WindowTitle = "Programme vierge";
+const std::string FontPath = "Images/arial.ttf";
+constexpr int FontSize = 60; // points
+
+}
 
 void start_sdl()
 {
@@ -18,9 +27,10 @@ void start_sdl()
 
 void start_game()
 {
-    create_window(WindowSize, 1024, 768, "Programme vierge");
+    // The window is exactly the frame the screens draw in.
+    create_window(WindowSize, int(FrameWidth), int(FrameHeight), WindowTitle);
     load_game_textures();
-    load_font(FontTable[GameFont], "Images/arial.ttf", 60);
+    load_font(FontTable[GameFont], FontPath, FontSize);
     load_game_sounds();
     reset_view(ViewOffset);
 }

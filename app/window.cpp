@@ -1,3 +1,5 @@
+#include "app/window.h"
+
 #include "app/frame_loop.h"
 
 #include "platform/glut_keyboard.h"

@@ -1,5 +1,6 @@
+#include "gfx/bmp_reader.h"
+
 #include "gfx/bmp_parsing.h"
-#include "gfx/image_loading.h"
 
 #include "common/common.h"
 

@@ -1,4 +1,6 @@
-#include "gfx/image_loading.h"
+#include "gfx/bmp_upload.h"
+
+#include "gfx/bmp_reader.h"
 #include "gfx/texture_upload.h"
 
 #include "common/common.h"

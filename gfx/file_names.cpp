@@ -1,4 +1,4 @@
-#include "gfx/image_loading.h"
+#include "gfx/file_names.h"
 
 std::string file_extension(const std::string& path)
 {

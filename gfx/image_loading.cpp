@@ -1,4 +1,8 @@
 #include "gfx/image_loading.h"
+
+#include "gfx/bmp_reader.h"
+#include "gfx/bmp_upload.h"
+#include "gfx/file_names.h"
 #include "gfx/texture_upload.h"
 
 #include "common/common.h"

@@ -1,7 +1,7 @@
 // The nine sprites: the BMP layout the game's reader takes, the sizes the
 // game uses as collision boxes, and pure black used only as background.
 
-#include "gfx/image_loading.h"
+#include "gfx/bmp_reader.h"
 #include "tests/data/data_files.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // its pictures. Rejections are fine; any crash, out-of-bounds access or
 // undefined behaviour is what the fuzzer looks for.
 
-#include "gfx/image_loading.h"
+#include "gfx/bmp_reader.h"
 #include "tests/fuzz/rejected_picture.h"
 
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "gfx/image_loading.h"
+#include "gfx/file_names.h"
 
 #include <gtest/gtest.h>
 

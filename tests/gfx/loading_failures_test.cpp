@@ -1,5 +1,7 @@
 // Loading failures end the process: each case runs in a child of its own,
 // which opens its own window when it needs OpenGL.
+#include "gfx/bmp_reader.h"
+#include "gfx/bmp_upload.h"
 #include "gfx/glyph_font.h"
 #include "gfx/image_loading.h"
 #include "gfx/texture_table.h"

@@ -1,11 +1,15 @@
 #include "tests/support/gl_test_window.h"
 
+#include "gfx/sprites.h"
 #include "tests/support/keep_libraries_loaded.h"
 
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
 namespace {
+constexpr int Width = int(FrameWidth);
+constexpr int Height = int(FrameHeight);
+
 bool WindowOpen;
 char ProgramName[] = "tarmigo-test";
 
@@ -20,15 +24,15 @@ void open_test_window()
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_ALPHA);
-    glutInitWindowSize(1024, 768);
+    glutInitWindowSize(Width, Height);
     glutCreateWindow("tarmigo test");
     glutDisplayFunc(draw_nothing);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
-    glViewport(0, 0, 1024, 768);
+    glViewport(0, 0, Width, Height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0, 1024, 0, 768);
+    gluOrtho2D(0, Width, 0, Height);
     glMatrixMode(GL_MODELVIEW);
     keep_libraries_loaded();
     WindowOpen = true;
@@ -54,10 +58,10 @@ Pixel read_pixel(int x, int y)
 
 std::vector<Pixel> read_frame()
 {
-    std::vector<Pixel> pixels(size_t(1024) * 768);
+    std::vector<Pixel> pixels(size_t(Width) * size_t(Height));
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 1024, 768, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The game's one window: created once with the display and reshape callbacks,
+// and a projection that always spans the window's own size in pixels.
+
+#include <cstdint>
+#include <string>
+
+struct WindowSizeRecord {
+    int32_t width;  // the frame the projection spans, fixed at creation
+    int32_t height;
+};
+
+extern WindowSizeRecord WindowSize;
+
+// Also hands GLUT display_frame (app/frame_loop.h) as the display callback.
+void create_window(WindowSizeRecord& size, int width, int height, const std::string& title);
+void reshape_window(int width, int height);
