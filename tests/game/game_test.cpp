@@ -4,6 +4,7 @@
 #include "app/frame_loop.h"
 #include "game/level_map.h"
 #include "game/screens.h"
+#include "gfx/glyph_font.h"
 #include "gfx/texture_table.h"
 #include "tests/game/sound_recorder.h"
 #include "tests/support/gl_test_window.h"
@@ -59,6 +60,14 @@ void draw_into_one_pixel()
 void draw_into_whole_window()
 {
     glViewport(0, 0, 1024, 768);
+}
+
+void prepare_screen_drawing(const char* fontPath)
+{
+    draw_into_whole_window();
+    if (!FontTable[GameFont].loaded)
+        load_font(FontTable[GameFont], fontPath, 60);
+    clear_map();
 }
 
 void hold_keys(std::initializer_list<int> keys)

@@ -21,6 +21,9 @@ protected:
 // window a thousand times; drawing tests ask for the whole window.
 void draw_into_one_pixel();
 void draw_into_whole_window();
+// Whole screens drawn as the player sees them: the whole window, the game's
+// font loaded from this file (once a process), and an empty map.
+void prepare_screen_drawing(const char* fontPath);
 
 // Holds exactly these keys for one frame, counted as the keyboard poll counts them.
 void hold_keys(std::initializer_list<int> keys);

@@ -2,7 +2,6 @@
 
 #include "app/frame_clock.h"
 #include "game/level_map.h"
-#include "gfx/glyph_font.h"
 #include "gfx/texture_table.h"
 #include "sound/sound_bank.h"
 #include "tests/game/game_test.h"
@@ -180,11 +179,8 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        draw_into_whole_window();
-        if (!FontTable[GameFont].loaded)
-            load_font(FontTable[GameFont], TARMIGO_TEST_FONT, 60);
+        prepare_screen_drawing(TARMIGO_TEST_FONT);
         TextureTable[PlayBackgroundTexture] = Texture{solid_texture(0, 0, 80), 1024, 768, false};
-        clear_map();
     }
 };
 
