@@ -17,7 +17,7 @@ void display_frame()
     update_frame_clock(FrameClock);
     poll_keyboard(FrameClock);
     update_sound_channels(SoundBank);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     run_current_screen();

@@ -20,7 +20,9 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     int argumentCount = 1;
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    // No depth buffer: nothing is depth-tested, and with one bound the software
+    // rasteriser must shade every layer of a tile that an opaque quad covers.
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
     glutInitWindowSize(width, height);
     glutCreateWindow(title.c_str());
     size = {width, height};

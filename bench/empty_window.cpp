@@ -1,5 +1,5 @@
 // The yardstick for the game's own figures: an empty freeglut window of the
-// game's size that only clears and swaps, paced like the game.
+// game's size and kind that only clears and swaps, paced like the game.
 
 #include "app/frame_clock.h"
 #include "app/frame_pacer.h"
@@ -12,7 +12,7 @@ char ProgramName[] = "empty-window";
 
 void clear_and_swap()
 {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
     glutSwapBuffers();
     wait_for_next_frame();
     glutPostRedisplay();
@@ -26,7 +26,7 @@ int main()
     int glutArgumentCount = 1;
     char* glutArguments[] = {ProgramName, nullptr};
     glutInit(&glutArgumentCount, glutArguments);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
     glutInitWindowSize(1024, 768);
     glutCreateWindow("empty window");
     glutDisplayFunc(clear_and_swap);

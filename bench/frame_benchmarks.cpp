@@ -17,7 +17,7 @@ void BM_BareFrame(benchmark::State& state)
 {
     open_game_session();
     for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
         glutSwapBuffers();
         state.PauseTiming();
         handle_window_events();
