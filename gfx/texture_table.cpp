@@ -2,6 +2,7 @@
 
 #include "common/common.h"
 #include "gfx/image_loading.h"
+#include "gfx/texture_upload.h"
 
 Texture TextureTable[TextureCount];
 
@@ -13,8 +14,8 @@ struct GamePicture {
     bool transparent;
 };
 
-// In the order they are loaded. The blocks are JPEG files, so being
-// "transparent" only switches blending on; black is cut away in the BMP files.
+// In the order they are loaded. Black is cut away in the BMP files; the
+// blocks are JPEG files, which have nothing to cut away.
 constexpr GamePicture GamePictures[] = {
     {PlayBackgroundTexture, "Images/background1.jpg", false},
     {BrickBlockTexture, "Images/Bloc2.jpg", true},
@@ -37,7 +38,9 @@ void load_texture(Texture& texture, const std::string& path, bool transparent)
     if (!file_exists(path))
         abort_with_message(path);
     load_image_texture(path, transparent, texture.name, texture.width, texture.height);
-    texture.transparent = transparent;
+    // A picture with nothing cut away looks the same drawn opaque, and the
+    // software rasteriser can then skip whatever the quad covers.
+    texture.transparent = transparent && texture_has_see_through_texels(texture.name);
 }
 
 void load_game_textures()

@@ -10,7 +10,7 @@ struct Texture {
     GLuint name;      // texture object; NoTexture binds nothing
     int32_t width;    // pixels, as loaded; also the actor's box
     int32_t height;
-    bool transparent; // drawn with alpha blending (black cut away for BMP files)
+    bool transparent; // drawn with alpha blending: asked for, and some texel is see-through
 };
 
 // Indexes 0 and 7 are never loaded.

@@ -1,5 +1,8 @@
 #include "gfx/texture_upload.h"
 
+#include <algorithm>
+#include <vector>
+
 GLuint upload_texture(int32_t width, int32_t height, GLint internalFormat, GLenum format,
                       const void* pixels, GLint rowAlignment)
 {
@@ -13,4 +16,20 @@ GLuint upload_texture(int32_t width, int32_t height, GLint internalFormat, GLenu
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     glPopClientAttrib();
     return name;
+}
+
+bool texture_has_see_through_texels(GLuint name)
+{
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint width = 0;
+    GLint height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    // A texture without alpha reads back as fully opaque.
+    std::vector<uint8_t> alpha(size_t(width) * size_t(height));
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    glPopClientAttrib();
+    return std::any_of(alpha.begin(), alpha.end(), [](uint8_t value) { return value < 255; });
 }

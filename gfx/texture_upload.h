@@ -9,3 +9,7 @@
 // packed back to back). The new texture stays bound.
 GLuint upload_texture(int32_t width, int32_t height, GLint internalFormat, GLenum format,
                       const void* pixels, GLint rowAlignment);
+
+// Whether any texel of the texture's level 0 is less than fully opaque.
+// Leaves the texture bound.
+bool texture_has_see_through_texels(GLuint name);

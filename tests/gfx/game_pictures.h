@@ -1,6 +1,7 @@
 #pragma once
 // Small stand-ins for the game's twelve pictures, each of its own size,
-// so that a test can tell which file went into which record.
+// so that a test can tell which file went into which record. Like the
+// game's sprites, each BMP picture has black to cut away: its top-left pixel.
 
 #include <cstdint>
 #include <string>
@@ -8,7 +9,8 @@
 struct GamePictureFile {
     int index;
     const char* path;
-    bool transparent;
+    bool transparent; // as the game asks for it
+    bool blended;     // as it is drawn: only a picture with something cut away
     int32_t width;
     int32_t height;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -30,7 +31,7 @@ TEST(GameTextures, EveryRowLandsInItsRecord)
         EXPECT_EQ(glIsTexture(texture.name), GL_TRUE) << file.path;
         EXPECT_EQ(texture.width, file.width) << file.path;
         EXPECT_EQ(texture.height, file.height) << file.path;
-        EXPECT_EQ(texture.transparent, file.transparent) << file.path;
+        EXPECT_EQ(texture.transparent, file.blended) << file.path;
         names.insert(texture.name);
     }
     EXPECT_EQ(names.size(), 12u);
@@ -54,19 +55,47 @@ TEST(GameTextures, EveryRowLandsInItsRecord)
     EXPECT_EQ(player.width, 5);
 }
 
-TEST(LoadTexture, CopiesTheFlagAndTheSize)
+// Blending is asked for by the caller and kept only where some pixel is see-through.
+TEST(LoadTexture, BlendsOnlyAPictureWithSomethingCutAway)
 {
     open_test_window();
     TemporaryDirectory directory;
-    std::string path = directory.path + "/sprite.bmp";
-    write_whole_file(path, bmp_file_bytes(distinct_rgb_picture(3, 2)));
-    for (bool transparent : {false, true}) {
+    TestPicture holed = distinct_rgb_picture(3, 2);
+    std::fill_n(holed.pixels.begin() + 3, 3, 0);
+    TestPicture halfSeen{2, 1, 4, {10, 20, 30, 255, 40, 50, 60, 128}};
+    TestPicture allSeen{2, 1, 4, {10, 20, 30, 255, 40, 50, 60, 255}};
+    write_whole_file(directory.path + "/holed.bmp", bmp_file_bytes(holed));
+    write_whole_file(directory.path + "/whole.bmp", bmp_file_bytes(distinct_rgb_picture(3, 2)));
+    write_with_convert(holed, directory.path + "/holed.jpg");
+    write_with_convert(halfSeen, directory.path + "/half.png", "PNG32");
+    write_with_convert(allSeen, directory.path + "/whole.png", "PNG32");
+
+    struct BlendCase {
+        const char* file;
+        int32_t width;
+        bool asked;
+        bool blended;
+    };
+    const BlendCase cases[] = {
+        {"holed.bmp", 3, true, true}, {"holed.bmp", 3, false, false}, {"whole.bmp", 3, true, false},
+        {"holed.jpg", 3, true, false}, {"half.png", 2, true, true},   {"half.png", 2, false, false},
+        {"whole.png", 2, true, false},
+    };
+    for (const BlendCase& c : cases) {
+        const std::string what = std::string(c.file) + (c.asked ? " asked to blend" : " opaque");
+        glPixelStorei(GL_PACK_ALIGNMENT, 8);
         Texture texture{};
-        load_texture(texture, path, transparent);
-        EXPECT_NE(texture.name, 0u);
-        EXPECT_EQ(texture.width, 3);
-        EXPECT_EQ(texture.height, 2);
-        EXPECT_EQ(texture.transparent, transparent);
+        load_texture(texture, directory.path + "/" + c.file, c.asked);
+        EXPECT_NE(texture.name, 0u) << what;
+        EXPECT_EQ(texture.width, c.width) << what;
+        EXPECT_EQ(texture.transparent, c.blended) << what;
+        // The new texture stays bound and the pixel store as it was.
+        GLint bound = 0;
+        GLint packAlignment = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
+        EXPECT_EQ(GLuint(bound), texture.name) << what;
+        EXPECT_EQ(packAlignment, 8) << what;
     }
 }
 
