@@ -1,0 +1,140 @@
+// frame-shots DIR [--as-before]: runs the game's real frames with the replay's
+// clock (1/60 s a frame) and a keyboard pressed here, and saves the picture
+// presented in four frames as DIR/NAME.ppm: the menu's first frame, the first
+// play frame after "New Game", a play frame after walking and panning (so that
+// no block edge lies on the rasteriser's 64-pixel tiles) and a credits frame.
+// DIR/setup.txt says how the frames were drawn.
+//
+// --as-before draws them as the game used to: with a depth buffer cleared
+// every frame, and with the two JPEG blocks, which the texture table asks to
+// blend, blended. The rasteriser's thread count is the caller's to set.
+
+#include "app/frame_loop.h"
+#include "app/game_start.h"
+#include "game/actors.h"
+#include "game/screens.h"
+#include "gfx/texture_table.h"
+#include "platform/keyboard_state.h"
+#include "tests/game/presented_frame.h"
+#include "tools/replay/scripted_tick_counter.h"
+
+#include <GL/freeglut.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+bool AsBefore;
+std::string ShotDirectory;
+
+template <typename Function>
+Function next_definition(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}
+
+// The game's own calls come here (this program defines them), the libraries' below.
+extern "C" void glutInitDisplayMode(unsigned int mode)
+{
+    static auto real = next_definition<void (*)(unsigned int)>("glutInitDisplayMode");
+    real(AsBefore ? mode | GLUT_DEPTH : mode);
+}
+
+extern "C" void glClear(GLbitfield mask)
+{
+    static auto real = next_definition<void (*)(GLbitfield)>("glClear");
+    real(AsBefore && (mask & GL_COLOR_BUFFER_BIT) ? mask | GL_DEPTH_BUFFER_BIT : mask);
+}
+
+namespace {
+
+void ignore_redisplay() {}
+
+void run_frames(int count, std::initializer_list<int> keys = {})
+{
+    for (int frame = 0; frame < count; ++frame) {
+        keyboard_release_all();
+        for (int key : keys)
+            keyboard_key_down(key);
+        ReplayFrame += 1;
+        display_frame();
+        glutMainLoopEvent();
+    }
+}
+
+void save_frame(const std::string& name)
+{
+    save_presented_frame(ShotDirectory + "/" + name + ".ppm");
+    std::fprintf(stderr, "%s: screen %d, view offset (%d, %d)\n", name.c_str(), Screen, ViewOffset.x, ViewOffset.y);
+}
+
+int rasteriser_thread_count()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream name(task.path() / "comm");
+        std::string line;
+        if (std::getline(name, line) && line.rfind("llvmpipe-", 0) == 0)
+            ++count;
+    }
+    return count;
+}
+
+void save_setup()
+{
+    GLint depthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    std::ofstream file(ShotDirectory + "/setup.txt");
+    file << "renderer " << glGetString(GL_RENDERER) << "\n"
+         << "depth_bits " << depthBits << "\n"
+         << "blocks_blended " << TextureTable[BrickBlockTexture].transparent
+         << TextureTable[StoneBlockTexture].transparent << "\n"
+         << "rasteriser_threads " << rasteriser_thread_count() << "\n";
+}
+
+}
+
+int main(int argumentCount, char** arguments)
+{
+    if (argumentCount < 2 || argumentCount > 3 || (argumentCount == 3 && std::strcmp(arguments[2], "--as-before"))) {
+        std::fprintf(stderr, "usage: frame-shots DIR [--as-before]\n");
+        return 2;
+    }
+    ShotDirectory = arguments[1];
+    AsBefore = argumentCount == 3;
+
+    start_sdl();
+    start_game();
+    glutDisplayFunc(ignore_redisplay);
+    show_window_whole();
+    if (AsBefore) {
+        TextureTable[BrickBlockTexture].transparent = true;
+        TextureTable[StoneBlockTexture].transparent = true;
+    }
+    save_setup();
+
+    run_frames(1);
+    save_frame("menu");
+    run_frames(1, {VirtualKey::Enter});
+    save_frame("new-game");
+    run_frames(45, {VirtualKey::D});
+    run_frames(4, {VirtualKey::Up, VirtualKey::Right});
+    save_frame("scrolled");
+    if (ViewOffset.x % 64 == 0 || ViewOffset.y % 64 == 0) {
+        std::fprintf(stderr, "the view is on a block edge: (%d, %d)\n", ViewOffset.x, ViewOffset.y);
+        return 1;
+    }
+    Screen = CreditsScreen;
+    begin_credits();
+    run_frames(200);
+    save_frame("credits");
+    return 0;
+}
