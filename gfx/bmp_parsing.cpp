@@ -1,11 +1,15 @@
 #include "gfx/bmp_parsing.h"
 
+#include "gfx/picture_size.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace {
 
+constexpr size_t PixelOffsetOffset = 10;
+constexpr size_t InfoHeaderSizeOffset = 14;
 constexpr size_t WidthOffset = 18;
 constexpr size_t HeightOffset = 22;
 constexpr size_t BitCountOffset = 28;
@@ -33,7 +37,7 @@ int32_t little_endian_i32(const uint8_t* bytes)
 
 BmpHeader rejected(int32_t width, int32_t height, std::string text)
 {
-    return BmpHeader{width, height, std::move(text)};
+    return BmpHeader{width, height, 0, std::move(text)};
 }
 
 uint64_t row_bytes(int32_t width)
@@ -45,6 +49,11 @@ uint64_t row_bytes(int32_t width)
 uint64_t stored_row_bytes(int32_t width)
 {
     return (row_bytes(width) + 3) / 4 * 4;
+}
+
+uint64_t pixel_start(uint32_t pixelOffset, size_t byteCount)
+{
+    return pixelOffset >= BmpHeaderSize && pixelOffset < byteCount ? pixelOffset : BmpHeaderSize;
 }
 
 }
@@ -60,6 +69,11 @@ BmpHeader parse_bmp_header(const uint8_t* bytes, size_t byteCount, const std::st
         return rejected(width, height, EmptyPictureText);
     if (byteCount < BmpHeaderSize)
         return rejected(width, height, ShortHeaderText);
+    // An OS/2 header (12 bytes) keeps 16-bit sizes where the others keep the planes and bit count.
+    uint32_t infoHeaderSize = little_endian_u32(bytes + InfoHeaderSizeOffset);
+    if (infoHeaderSize < BmpSmallestInfoHeader)
+        return rejected(width, height, path + " : en-t\xEAte OS/2 de " + std::to_string(infoHeaderSize) +
+                                           " octets, seuls les en-t\xEAtes Windows de 40 octets ou plus sont lus");
     if (width < 0 || height < 0)
         return rejected(width, height, path + " : largeur ou hauteur n\xE9gative, seules les images stock\xE9"
                                               "es de bas en haut sont lues");
@@ -70,23 +84,24 @@ BmpHeader parse_bmp_header(const uint8_t* bytes, size_t byteCount, const std::st
     if (little_endian_u32(bytes + CompressionOffset) != 0)
         return rejected(width, height, path + " : image compress\xE9" "e, seules les images non compress\xE9"
                                               "es sont lues");
-    if (width > BmpLargestSide || height > BmpLargestSide)
-        return rejected(width, height, path + " : image trop grande, plus de " + std::to_string(BmpLargestSide) +
-                                           " pixels de c\xF4t\xE9");
-    return BmpHeader{width, height, {}};
+    std::string tooLarge = picture_size_rejection(path, width, height);
+    if (!tooLarge.empty())
+        return rejected(width, height, tooLarge);
+    return BmpHeader{width, height, little_endian_u32(bytes + PixelOffsetOffset), {}};
 }
 
-uint64_t bmp_file_size(int32_t width, int32_t height)
+uint64_t bmp_file_size(int32_t width, int32_t height, uint32_t pixelOffset)
 {
-    return BmpHeaderSize + stored_row_bytes(width) * uint64_t(height);
+    return std::max<uint64_t>(pixelOffset, BmpHeaderSize) + stored_row_bytes(width) * uint64_t(height);
 }
 
-uint8_t* decode_bmp_rows(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height)
+uint8_t* decode_bmp_rows(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height, uint32_t pixelOffset)
 {
     const uint64_t rowBytes = row_bytes(width);
+    const uint64_t pixelStart = pixel_start(pixelOffset, byteCount);
     uint8_t* pixels = new uint8_t[rowBytes * uint64_t(height)]();
     for (int32_t row = 0; row < height; ++row) {
-        uint64_t start = BmpHeaderSize + stored_row_bytes(width) * uint64_t(row);
+        uint64_t start = pixelStart + stored_row_bytes(width) * uint64_t(row);
         if (start >= byteCount)
             break;
         uint64_t available = std::min<uint64_t>(rowBytes, byteCount - start);

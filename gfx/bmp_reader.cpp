@@ -1,34 +1,14 @@
 #include "gfx/bmp_reader.h"
 
 #include "gfx/bmp_parsing.h"
+#include "gfx/file_start.h"
 
 #include "common/common.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-// At most byteLimit bytes from the start of the file; fewer when it is shorter.
-std::vector<uint8_t> read_file_start(const std::string& path, uint64_t byteLimit)
-{
-    std::vector<uint8_t> bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        abort_with_message(path);
-    uint8_t chunk[65536];
-    while (bytes.size() < byteLimit) {
-        size_t wanted = static_cast<size_t>(std::min<uint64_t>(sizeof chunk, byteLimit - bytes.size()));
-        size_t got = std::fread(chunk, 1, wanted, file);
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < wanted)
-            break;
-    }
-    std::fclose(file);
-    return bytes;
-}
 
 BmpHeader read_accepted_header(const std::string& path)
 {
@@ -50,8 +30,9 @@ uint8_t* read_bmp_rgb(const std::string& path, int bytesPerPixel, int32_t& width
         abort_with_message(path + " : lecture en " + std::to_string(bytesPerPixel) +
                            " octets par pixel demand\xE9" "e, seuls 3 sont possibles");
     BmpHeader header = read_accepted_header(path);
-    std::vector<uint8_t> fileBytes = read_file_start(path, bmp_file_size(header.width, header.height));
-    uint8_t* pixels = decode_bmp_rows(fileBytes.data(), fileBytes.size(), header.width, header.height);
+    std::vector<uint8_t> fileBytes = read_file_start(path, bmp_file_size(header.width, header.height, header.pixelOffset));
+    uint8_t* pixels =
+        decode_bmp_rows(fileBytes.data(), fileBytes.size(), header.width, header.height, header.pixelOffset);
     flip_rows(pixels, header.width, header.height, bytesPerPixel);
     width = header.width;
     height = header.height;

@@ -6,9 +6,14 @@
 #include "gfx/texture_upload.h"
 
 #include "common/common.h"
+#include "gfx/encoded_picture.h"
+#include "gfx/file_start.h"
 
 #include <SDL_image.h>
 #include <SDL_video.h>
+
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -46,9 +51,21 @@ SDL_Surface* converted_surface(SDL_Surface* decoded, const SurfaceLayout& layout
     return converted;
 }
 
+// The decoder is handed only JPEG, PNG and GIF files whose header gives a
+// size that fits, and decodes the very bytes that were checked.
+SDL_Surface* decode_checked_picture(const std::string& path)
+{
+    std::vector<uint8_t> bytes = read_file_start(path, INT_MAX);
+    EncodedPictureSize size = encoded_picture_size(bytes.data(), bytes.size());
+    if (size.format == PictureFormat::Unknown || size.width == 0)
+        abort_with_message(path);
+    abort_unless_texture_fits(path, size.width, size.height);
+    return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+}
+
 GLuint upload_decoded_picture(const std::string& path, const std::string& extension, int32_t& width, int32_t& height)
 {
-    SDL_Surface* decoded = IMG_Load(path.c_str());
+    SDL_Surface* decoded = decode_checked_picture(path);
     if (!decoded)
         abort_with_message(path);
     const SurfaceLayout& layout = extension == "png" ? RgbaLayout : RgbLayout;

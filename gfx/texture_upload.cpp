@@ -1,5 +1,8 @@
 #include "gfx/texture_upload.h"
 
+#include "common/common.h"
+#include "gfx/picture_size.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -32,4 +35,13 @@ bool texture_has_see_through_texels(GLuint name)
     glGetTexImage(GL_TEXTURE_2D, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
     glPopClientAttrib();
     return std::any_of(alpha.begin(), alpha.end(), [](uint8_t value) { return value < 255; });
+}
+
+void abort_unless_texture_fits(const std::string& path, int64_t width, int64_t height)
+{
+    GLint largestTextureSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTextureSide);
+    std::string rejection = picture_size_rejection(path, width, height, largestTextureSide);
+    if (!rejection.empty())
+        abort_with_message(rejection);
 }

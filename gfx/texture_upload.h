@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <cstdint>
+#include <string>
 
 // rowAlignment: the byte multiple each source row is padded to (1 for rows
 // packed back to back). The new texture stays bound.
@@ -13,3 +14,8 @@ GLuint upload_texture(int32_t width, int32_t height, GLint internalFormat, GLenu
 // Whether any texel of the texture's level 0 is less than fully opaque.
 // Leaves the texture bound.
 bool texture_has_see_through_texels(GLuint name);
+
+// Ends the game, naming the file, when a picture of this size is larger
+// than the GL takes for a texture or than any picture may be; a texture
+// the GL refuses would silently draw white.
+void abort_unless_texture_fits(const std::string& path, int64_t width, int64_t height);

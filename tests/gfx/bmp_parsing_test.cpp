@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,14 @@ TEST(BmpHeader, ChecksInTheLoadersOrder)
         {"too high", bmp_header_bytes(1, 16385),
          "Images/x.bmp : image trop grande, plus de 16384 pixels de c\xF4t\xE9"},
         {"largest side", bmp_header_bytes(16384, 1), ""},
+        {"16384 x 16384 in 54 bytes", bmp_header_bytes(16384, 16384),
+         "Images/x.bmp : image trop grande, plus de 16777216 pixels en tout"},
+        {"one row more than the most pixels", bmp_header_bytes(4096, 4097),
+         "Images/x.bmp : image trop grande, plus de 16777216 pixels en tout"},
+        {"the most pixels", bmp_header_bytes(4096, 4096), ""},
+        {"OS/2 header", os2_bmp_file_bytes(distinct_rgb_picture(50, 80)),
+         "Images/x.bmp : en-t\xEAte OS/2 de 12 octets, seuls les en-t\xEAtes Windows de 40 octets ou plus sont lus"},
+        {"124-byte header", bmp_file_bytes_at(distinct_rgb_picture(4, 4), 124, 138), ""},
         {"one pixel", bmp_header_bytes(1, 1), ""},
         {"longer than the header", bmp_header_bytes(5, 3) + std::string(48, '\x7F'), ""},
     };
@@ -105,6 +114,28 @@ TEST(BmpRows, SkipTheFillerAndSwapBlueAndRed)
                 EXPECT_EQ(0, std::memcmp(got, want, 3)) << "width " << width << " column " << column << " row " << row;
             }
     }
+}
+
+std::vector<uint8_t> decoded(const std::string& bytes, int32_t width, int32_t height, uint32_t pixelOffset)
+{
+    std::unique_ptr<uint8_t[]> pixels(
+        decode_bmp_rows(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), width, height, pixelOffset));
+    return std::vector<uint8_t>(pixels.get(), pixels.get() + size_t(width) * size_t(height) * 3);
+}
+
+TEST(BmpRows, StartAtTheHeadersOffsetWhenItLiesPastTheHeaderAndInTheFile)
+{
+    const TestPicture picture = distinct_rgb_picture(5, 3);
+    const std::string plain = bmp_file_bytes(picture);
+    const std::vector<uint8_t> asBefore = decoded(plain, 5, 3, 54);
+    // ImageMagick's default: a 124-byte header and the rows at 138.
+    EXPECT_EQ(decoded(bmp_file_bytes_at(picture, 124, 138), 5, 3, 138), asBefore);
+    EXPECT_EQ(bmp_file_size(5, 3, 138), 138u + 3u * 16u);
+    // Offsets inside the header or past the end read at 54, as before.
+    for (uint32_t offset : {0u, 14u, 53u, uint32_t(plain.size()), 100000u, 0xFFFFFFFFu})
+        EXPECT_EQ(decoded(plain, 5, 3, offset), asBefore) << offset;
+    // An offset inside the file is followed even where it makes no sense.
+    EXPECT_NE(decoded(plain, 5, 3, 57), asBefore);
 }
 
 TEST(BmpRows, MissingDataStaysZeroAtEveryLength)

@@ -76,6 +76,18 @@ TEST_F(ImageLoading, BmpRowsLineUpAtEveryWidth)
     }
 }
 
+TEST_F(ImageLoading, ImageMagicksDefaultBmpReadsAsWritten)
+{
+    TestPicture picture = distinct_rgb_picture(5, 3);
+    write_with_convert(picture, "magick.bmp");
+    const std::string bytes = read_whole_file("magick.bmp");
+    ASSERT_EQ(bytes.substr(10, 8), std::string("\x8A\0\0\0\x7C\0\0\0", 8)) << "rows at 138, a 124-byte header";
+    Loaded loaded = load("magick.bmp", false);
+    EXPECT_EQ(loaded.width, 5);
+    EXPECT_EQ(loaded.height, 3);
+    expect_texture_holds(read_texture(loaded.name, GL_RGB), picture, 3, "ImageMagick's BMP");
+}
+
 TEST_F(ImageLoading, BmpUploadLeavesTheUnpackAlignmentAndTheNewTextureBound)
 {
     write_whole_file("three.bmp", bmp_file_bytes(distinct_rgb_picture(3, 3)));

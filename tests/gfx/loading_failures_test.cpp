@@ -62,6 +62,20 @@ TEST(PictureLoadingFailure, EndsWithTheTextOfTheFault)
          "packed.bmp : image compress\xE9" "e, seules les images non compress\xE9" "es sont lues"},
         {"huge.bmp", bmp_header_bytes(20000, 20000), false,
          "huge.bmp : image trop grande, plus de 16384 pixels de c\xF4t\xE9"},
+        // 54 bytes that once started the game at 2.9 GB.
+        {"claims.bmp", bmp_header_bytes(16384, 16384), true,
+         "claims.bmp : image trop grande, plus de 16777216 pixels en tout"},
+        {"os2.bmp", os2_bmp_file_bytes(distinct_rgb_picture(4, 4)), false,
+         "os2.bmp : en-t\xEAte OS/2 de 12 octets, seuls les en-t\xEAtes Windows de 40 octets ou plus sont lus"},
+        {"huge.jpg", encoded_picture_claiming("jpg", 16383, 16383), false,
+         "huge.jpg : image trop grande, plus de 16777216 pixels en tout"},
+        // Over the GL's texture limit: the texture would fail and draw white.
+        {"tall.jpg", encoded_picture_claiming("jpg", 1, 30000), false,
+         "tall.jpg : image trop grande, plus de 16384 pixels de c\xF4t\xE9"},
+        {"wide.png", encoded_picture_claiming("png", 70000, 1), false,
+         "wide.png : image trop grande, plus de 16384 pixels de c\xF4t\xE9"},
+        {"targa.jpg", std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF\x18\0", 18) + "pixels", false,
+         "targa.jpg"},
         {"broken.jpg", "this is not a picture at all", false, "broken.jpg"},
         {"broken.png", truncated(valid, 30), false, "broken.png"},
     };

@@ -21,6 +21,35 @@ void append_u16(std::string& bytes, uint16_t value)
     bytes.push_back(char(value >> 8));
 }
 
+void set_u32(std::string& bytes, size_t at, uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes[at + size_t(shift / 8)] = char((value >> shift) & 0xFF);
+}
+
+void set_big_endian(std::string& bytes, size_t at, uint32_t value, int byteCount)
+{
+    for (int byte = 0; byte < byteCount; ++byte)
+        bytes[at + size_t(byte)] = char((value >> (8 * (byteCount - 1 - byte))) & 0xFF);
+}
+
+// The stored rows of a 24-bit BMP, bottom row first, B, G, R, each padded to 4 bytes.
+std::string bmp_rows(const TestPicture& picture)
+{
+    std::string bytes;
+    size_t filler = (4 - (size_t(picture.width) * 3) % 4) % 4;
+    for (int32_t row = picture.height - 1; row >= 0; --row) {
+        for (int32_t column = 0; column < picture.width; ++column) {
+            const uint8_t* rgb = picture.pixel(column, row);
+            bytes.push_back(char(rgb[2]));
+            bytes.push_back(char(rgb[1]));
+            bytes.push_back(char(rgb[0]));
+        }
+        bytes.append(filler, '\0');
+    }
+    return bytes;
+}
+
 void run_command(const std::string& command)
 {
     if (std::system(command.c_str()) != 0)
@@ -65,17 +94,52 @@ std::string bmp_header_bytes(int32_t width, int32_t height, uint16_t bitCount, u
 
 std::string bmp_file_bytes(const TestPicture& picture)
 {
+    return bmp_header_bytes(picture.width, picture.height) + bmp_rows(picture);
+}
+
+std::string bmp_file_bytes_at(const TestPicture& picture, uint32_t infoHeaderSize, uint32_t pixelOffset)
+{
     std::string bytes = bmp_header_bytes(picture.width, picture.height);
-    size_t filler = (4 - (size_t(picture.width) * 3) % 4) % 4;
-    for (int32_t row = picture.height - 1; row >= 0; --row) {
-        for (int32_t column = 0; column < picture.width; ++column) {
-            const uint8_t* rgb = picture.pixel(column, row);
-            bytes.push_back(char(rgb[2]));
-            bytes.push_back(char(rgb[1]));
-            bytes.push_back(char(rgb[0]));
-        }
-        bytes.append(filler, '\0');
+    set_u32(bytes, 10, pixelOffset);
+    set_u32(bytes, 14, infoHeaderSize);
+    if (pixelOffset > bytes.size())
+        bytes.append(pixelOffset - bytes.size(), '\x5A');
+    return bytes + bmp_rows(picture);
+}
+
+std::string os2_bmp_file_bytes(const TestPicture& picture)
+{
+    std::string bytes = "BM";
+    append_u32(bytes, 0);
+    append_u32(bytes, 0);
+    append_u32(bytes, 26);
+    append_u32(bytes, 12);
+    append_u16(bytes, uint16_t(picture.width));
+    append_u16(bytes, uint16_t(picture.height));
+    append_u16(bytes, 1);
+    append_u16(bytes, 24);
+    bytes += bmp_rows(picture);
+    set_u32(bytes, 2, uint32_t(bytes.size()));
+    return bytes;
+}
+
+std::string encoded_picture_claiming(const std::string& format, uint32_t width, uint32_t height)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory.path + "/small." + format;
+    write_with_convert(distinct_rgb_picture(8, 8), path);
+    std::string bytes = read_whole_file(path);
+    if (format == "png") {
+        set_big_endian(bytes, 16, width, 4);
+        set_big_endian(bytes, 20, height, 4);
+        return bytes;
     }
+    // The baseline frame header: FF C0, length, precision, height, width.
+    size_t frame = bytes.find("\xFF\xC0");
+    if (frame == std::string::npos)
+        throw std::runtime_error("no frame header in " + path);
+    set_big_endian(bytes, frame + 5, height, 2);
+    set_big_endian(bytes, frame + 7, width, 2);
     return bytes;
 }
 

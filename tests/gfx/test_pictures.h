@@ -32,6 +32,18 @@ std::string bmp_file_bytes(const TestPicture& picture);
 // A 54-byte BMP header with the given fields, the rest as a 24-bit file has them.
 std::string bmp_header_bytes(int32_t width, int32_t height, uint16_t bitCount = 24, uint32_t compression = 0);
 
+// The BMP file with its pixel rows at a later offset: the 54-byte header
+// claims infoHeaderSize bytes of info header and the rows at pixelOffset,
+// and the bytes between are filled with 0x5A.
+std::string bmp_file_bytes_at(const TestPicture& picture, uint32_t infoHeaderSize, uint32_t pixelOffset);
+
+// An OS/2 BMP file: a 12-byte info header with 16-bit sizes, then the rows.
+std::string os2_bmp_file_bytes(const TestPicture& picture);
+
+// A small picture written by ImageMagick as "jpg" or "png", its header then
+// changed to claim width x height (the pixel data stays that of the small one).
+std::string encoded_picture_claiming(const std::string& format, uint32_t width, uint32_t height);
+
 // Writes the picture through ImageMagick's convert. format forces an output
 // flavour ("PNG32", "PNG8"); options go before the output name.
 void write_with_convert(const TestPicture& picture, const std::string& path, const std::string& format = "",
