@@ -2,6 +2,7 @@
 
 #include "common/common.h"
 #include "gfx/image_loading.h"
+#include "gfx/picture_files.h"
 #include "gfx/texture_upload.h"
 
 Texture TextureTable[TextureCount];
@@ -17,18 +18,18 @@ struct GamePicture {
 // In the order they are loaded. Black is cut away in the BMP files; the
 // blocks are JPEG files, which have nothing to cut away.
 constexpr GamePicture GamePictures[] = {
-    {PlayBackgroundTexture, "Images/background1.jpg", false},
-    {BrickBlockTexture, "Images/Bloc2.jpg", true},
-    {StoneBlockTexture, "Images/Bloc3.jpg", true},
-    {PlayerTexture, "Images/9Seyia.bmp", true},
-    {DynamiteTexture, "Images/Dynamite.bmp", true},
-    {MushroomTexture, "Images/champignongeant.bmp", true},
-    {HeavyEnemyTexture, "Images/Homere.bmp", true},
-    {CastleTexture, "Images/chateau.bmp", true},
-    {BlastTexture, "Images/Rasengan.bmp", true},
-    {CoinTexture, "Images/Piece.bmp", true},
-    {DogTexture, "Images/Cerbere.bmp", true},
-    {MenuBackgroundTexture, "Images/backgroundmenu.jpg", false},
+    {PlayBackgroundTexture, PicturePath::PlayBackground, false},
+    {BrickBlockTexture, PicturePath::BrickBlock, true},
+    {StoneBlockTexture, PicturePath::StoneBlock, true},
+    {PlayerTexture, PicturePath::Player, true},
+    {DynamiteTexture, PicturePath::Dynamite, true},
+    {MushroomTexture, PicturePath::Mushroom, true},
+    {HeavyEnemyTexture, PicturePath::HeavyEnemy, true},
+    {CastleTexture, PicturePath::Castle, true},
+    {BlastTexture, PicturePath::Blast, true},
+    {CoinTexture, PicturePath::Coin, true},
+    {DogTexture, PicturePath::Dog, true},
+    {MenuBackgroundTexture, PicturePath::MenuBackground, false},
 };
 
 }

@@ -1,9 +1,18 @@
 # The files the generator writes, by name: the build step, the install
-# rules and the package all list them from here.
-set(TARMIGO_PICTURES
-    background1.jpg Bloc2.jpg Bloc3.jpg backgroundmenu.jpg
-    9Seyia.bmp Dynamite.bmp champignongeant.bmp Homere.bmp chateau.bmp
-    Rasengan.bmp Piece.bmp Cerbere.bmp)
+# rules and the package all list them from here. The pictures' names come
+# from the header that the game and the generator read them from.
+set(picture_names_header ${CMAKE_CURRENT_LIST_DIR}/../../gfx/picture_files.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${picture_names_header})
+file(STRINGS ${picture_names_header} picture_lines REGEX "\"Images/[^\"]+\"")
+set(TARMIGO_PICTURES "")
+foreach(line ${picture_lines})
+  string(REGEX MATCH "\"Images/([^\"]+)\"" picture_path "${line}")
+  list(APPEND TARMIGO_PICTURES ${CMAKE_MATCH_1})
+endforeach()
+list(LENGTH TARMIGO_PICTURES picture_count)
+if(NOT picture_count EQUAL 12)
+  message(FATAL_ERROR "${picture_names_header}: ${picture_count} picture names, the game has 12")
+endif()
 set(TARMIGO_SOUNDS
     debut.wav qef_gameover.wav qef_tovikdie.wav qex_tovik-retrecit.wav
     qex_piece.wav qex_saut.wav qex_super-tovik.wav)

@@ -1,6 +1,7 @@
 // Writes the game's pictures, sounds and desktop icons into the folder
 // given as the only argument (the build folder, beside the game).
 
+#include "gfx/picture_files.h"
 #include "tools/data_generator/bmp_writer.h"
 #include "tools/data_generator/designs.h"
 #include "tools/data_generator/jpeg_writer.h"
@@ -23,18 +24,18 @@ struct PictureFile {
 };
 
 const PictureFile Pictures[] = {
-    {"Images/background1.jpg", 1024, 768, play_background},
-    {"Images/Bloc2.jpg", 64, 64, brick_block},
-    {"Images/Bloc3.jpg", 64, 64, stone_block},
-    {"Images/9Seyia.bmp", 50, 80, hero_sprite},
-    {"Images/Dynamite.bmp", 32, 64, dynamite_sprite},
-    {"Images/champignongeant.bmp", 64, 64, giant_mushroom_sprite},
-    {"Images/Homere.bmp", 64, 112, brute_sprite},
-    {"Images/chateau.bmp", 256, 256, castle_sprite},
-    {"Images/Rasengan.bmp", 200, 64, energy_blast_sprite},
-    {"Images/Piece.bmp", 64, 64, coin_sprite},
-    {"Images/Cerbere.bmp", 128, 96, three_headed_dog_sprite},
-    {"Images/backgroundmenu.jpg", 1024, 768, menu_background},
+    {PicturePath::PlayBackground, 1024, 768, play_background},
+    {PicturePath::BrickBlock, 64, 64, brick_block},
+    {PicturePath::StoneBlock, 64, 64, stone_block},
+    {PicturePath::Player, 50, 80, hero_sprite},
+    {PicturePath::Dynamite, 32, 64, dynamite_sprite},
+    {PicturePath::Mushroom, 64, 64, giant_mushroom_sprite},
+    {PicturePath::HeavyEnemy, 64, 112, brute_sprite},
+    {PicturePath::Castle, 256, 256, castle_sprite},
+    {PicturePath::Blast, 200, 64, energy_blast_sprite},
+    {PicturePath::Coin, 64, 64, coin_sprite},
+    {PicturePath::Dog, 128, 96, three_headed_dog_sprite},
+    {PicturePath::MenuBackground, 1024, 768, menu_background},
 };
 
 const int IconSizes[] = {64, 256};
