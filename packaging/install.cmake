@@ -3,12 +3,13 @@
 #
 #   bin/tarmigo                          the launcher, on PATH
 #   libexec/tarmigo/tarmigo              the game itself
-#   share/tarmigo/                       pictures, font and sounds
+#   share/games/tarmigo/                 pictures, font and sounds
 #   share/applications/tarmigo.desktop   the menu entry
 #   share/icons/hicolor/NxN/apps/        the icons
 include(${PROJECT_SOURCE_DIR}/tools/data_generator/game_data_files.cmake)
 
-set(TARMIGO_DATA_DESTINATION share/tarmigo)
+# Not share/tarmigo: with PREFIX=~/.local that is the player's own folder.
+set(TARMIGO_DATA_DESTINATION share/games/tarmigo)
 
 if(TARGET tarmigo)
   install(TARGETS tarmigo RUNTIME DESTINATION libexec/tarmigo)

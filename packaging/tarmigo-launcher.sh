@@ -5,7 +5,7 @@
 set -eu
 
 prefix=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
-data="$prefix/share/tarmigo"
+data="$prefix/share/games/tarmigo"
 folder="${XDG_DATA_HOME:-$HOME/.local/share}/tarmigo"
 
 mkdir -p "$folder"

@@ -1,8 +1,9 @@
 #!/bin/sh
-# make install as a player gets it: the build installed into a temporary
-# prefix, the game started through the installed launcher from another
-# folder, in an X server of its own; then a broken installation whose
-# failure must land in the player's folder.
+# make install as a player gets it: the build installed into ~/.local of a
+# temporary home, where the player's folder is too, the game started
+# through the installed launcher from another folder, in an X server of
+# its own; then a broken installation whose failure must land in the
+# player's folder.
 # Usage (with a display): install_test.sh BUILD_FOLDER SOURCE_FOLDER
 set -eu
 build=$1
@@ -12,7 +13,7 @@ source_folder=$2
 
 work=$(mktemp -d)
 trap 'kill -9 "${game_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-prefix="$work/prefix"
+prefix="$work/home/.local"
 mkdir -p "$work/elsewhere" "$work/home"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
@@ -22,7 +23,7 @@ for file in bin/tarmigo libexec/tarmigo/tarmigo; do
 done
 for file in Images/background1.jpg Images/9Seyia.bmp Images/arial.ttf Images/arial.ttf.copyright \
             debut.wav qex_super-tovik.wav; do
-  [ -s "$prefix/share/tarmigo/$file" ] || fail "share/tarmigo/$file is missing"
+  [ -s "$prefix/share/games/tarmigo/$file" ] || fail "share/games/tarmigo/$file is missing"
 done
 for size in 64 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/tarmigo.png" ] || fail "no ${size}x${size} icon"
@@ -53,7 +54,7 @@ wait_for_exit
 # 2. A picture missing from a copy of the installation: the message names it
 #    in ERROR.txt of the player's folder, here under XDG_DATA_HOME.
 cp -a "$prefix" "$work/broken"
-rm "$work/broken/share/tarmigo/Images/Bloc3.jpg"
+rm "$work/broken/share/games/tarmigo/Images/Bloc3.jpg"
 start_installed XDG_DATA_HOME="$work/data" "$work/broken/bin/tarmigo"
 wait_for_exit
 error_file="$work/data/tarmigo/ERROR.txt"
