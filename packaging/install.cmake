@@ -1,47 +1,99 @@
 # make install and make package: the game under PREFIX, run through a
 # launcher that gives each player a working folder of their own.
 #
-#   bin/tarmigo                          the launcher, on PATH
+#   bin/tarmigo                          the launcher, on a user's PATH (make install)
+#   games/tarmigo                        the launcher where Debian puts games (the .deb)
 #   libexec/tarmigo/tarmigo              the game itself
 #   share/games/tarmigo/                 pictures, font and sounds
 #   share/applications/tarmigo.desktop   the menu entry
+#   share/metainfo/                      the software centre's description
 #   share/icons/hicolor/NxN/apps/        the icons
+#   share/man/man6/tarmigo.6.gz          the manual page
+#   share/doc/tarmigo/                   copyright and changelog
+#
+# The two layouts differ in two installation components: "local" (the
+# default) copies the font beside the pictures; "debian" links the font of
+# the fonts-liberation2 package, which the .deb depends on.
 include(${PROJECT_SOURCE_DIR}/tools/data_generator/game_data_files.cmake)
 
 # Not share/tarmigo: with PREFIX=~/.local that is the player's own folder.
-set(TARMIGO_DATA_DESTINATION share/games/tarmigo)
+set(data_destination share/games/tarmigo)
+set(packaging_build_dir ${PROJECT_BINARY_DIR}/packaging)
 
 if(TARGET tarmigo)
   install(TARGETS tarmigo RUNTIME DESTINATION libexec/tarmigo)
 endif()
-install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/tarmigo-launcher.sh DESTINATION bin RENAME tarmigo)
 
 set(installed_pictures "")
-foreach(file ${TARMIGO_PICTURES} ${TARMIGO_FONT} ${TARMIGO_FONT_LICENCE})
-  list(APPEND installed_pictures ${PROJECT_BINARY_DIR}/Images/${file})
+foreach(picture ${TARMIGO_PICTURES})
+  list(APPEND installed_pictures ${PROJECT_BINARY_DIR}/Images/${picture})
 endforeach()
-install(FILES ${installed_pictures} DESTINATION ${TARMIGO_DATA_DESTINATION}/Images)
+install(FILES ${installed_pictures} DESTINATION ${data_destination}/Images)
 
 set(installed_sounds "")
 foreach(sound ${TARMIGO_SOUNDS})
   list(APPEND installed_sounds ${PROJECT_BINARY_DIR}/${sound})
 endforeach()
-install(FILES ${installed_sounds} DESTINATION ${TARMIGO_DATA_DESTINATION})
+install(FILES ${installed_sounds} DESTINATION ${data_destination})
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarmigo.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.metainfo.xml DESTINATION share/metainfo)
 foreach(size ${TARMIGO_ICON_SIZES})
   install(FILES ${PROJECT_BINARY_DIR}/icons/tarmigo-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tarmigo.png)
 endforeach()
 
+# Debian keeps manual pages and changelogs compressed, at gzip's best and
+# without a time stamp, so that the package is the same on every build.
+set(compressed_docs "")
+foreach(doc tarmigo.6 changelog)
+  set(compressed ${packaging_build_dir}/${doc}.gz)
+  add_custom_command(
+      OUTPUT ${compressed}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_build_dir}
+      COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/${doc} > ${compressed}
+      DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${doc}
+      COMMENT "Compressing ${doc}")
+  list(APPEND compressed_docs ${compressed})
+endforeach()
+add_custom_target(packaging_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${packaging_build_dir}/tarmigo.6.gz DESTINATION share/man/man6)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${packaging_build_dir}/changelog.gz
+        DESTINATION share/doc/tarmigo)
+
+# make install: the launcher on PATH, the font and its licence copied.
+install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/tarmigo-launcher.sh DESTINATION bin RENAME tarmigo
+        COMPONENT local)
+install(FILES ${PROJECT_BINARY_DIR}/Images/${TARMIGO_FONT} ${PROJECT_BINARY_DIR}/Images/${TARMIGO_FONT_LICENCE}
+        DESTINATION ${data_destination}/Images COMPONENT local)
+
+# The .deb: the launcher in /usr/games, the font a relative link to Debian's.
+install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/tarmigo-launcher.sh DESTINATION games RENAME tarmigo
+        COMPONENT debian EXCLUDE_FROM_ALL)
+file(RELATIVE_PATH font_link_target /usr/${data_destination}/Images ${TARMIGO_SYSTEM_FONT})
+file(MAKE_DIRECTORY ${packaging_build_dir}/font-link)
+file(CREATE_LINK ${font_link_target} ${packaging_build_dir}/font-link/${TARMIGO_FONT} SYMBOLIC)
+install(FILES ${packaging_build_dir}/font-link/${TARMIGO_FONT} DESTINATION ${data_destination}/Images
+        COMPONENT debian EXCLUDE_FROM_ALL)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarmigo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "TARMIGO developers <tarmigo@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Small side-scrolling platform game")
-set(CPACK_PACKAGE_DESCRIPTION "Walk, jump and fight through two stages of blocks to the castle; French texts.")
+set(CPACK_PACKAGE_CONTACT "TARMIGO developers <developers@tarmigo.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small side-scrolling platform game")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
+Walk and double-jump through two stages of blocks, collect coins, dodge
+bouncing and patrolling enemies, grow with the giant mushroom and reach
+the castle at the end of each stage. Keyboard only, French texts.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarmigo.org/)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_STRIP_FILES ON)
+# One package of the shared files and the "debian" component.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL Unspecified debian)
 include(CPack)

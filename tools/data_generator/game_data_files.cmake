@@ -17,6 +17,8 @@ set(TARMIGO_SOUNDS
     debut.wav qef_gameover.wav qef_tovikdie.wav qex_tovik-retrecit.wav
     qex_piece.wav qex_saut.wav qex_super-tovik.wav)
 set(TARMIGO_ICON_SIZES 64 256)
-# The font, copied beside the pictures with its licence.
+# The font: Liberation Sans from fonts-liberation2 under the name the game
+# looks for, copied beside the pictures with its licence.
+set(TARMIGO_SYSTEM_FONT /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)
 set(TARMIGO_FONT arial.ttf)
 set(TARMIGO_FONT_LICENCE arial.ttf.copyright)

@@ -1,0 +1,25 @@
+# The start of every test of the .deb, sourced with the test's arguments
+# PACKAGE_FOLDER SOURCE_FOLDER: the program helpers, a work folder that
+# goes at the end with any game still running, and $package, the one .deb.
+package_dir=$1
+source_folder=$2
+
+. "$source_folder/tests/program/program_helpers.sh"
+
+work=$(mktemp -d)
+trap 'kill -9 "${game_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+set -- "$package_dir"/*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "not one .deb in $package_dir: $*"
+package=$1
+
+# The package links its font to Debian's fonts-liberation2, which a
+# throw-away root lacks: gives the root that one file, from this machine.
+# Sets font_in_root.
+provide_linked_font() {
+  font_link="$1/usr/share/games/tarmigo/Images/arial.ttf"
+  [ -L "$font_link" ] || fail "the package does not link its font"
+  font_in_root=$(realpath -m "$(dirname "$font_link")/$(readlink "$font_link")")
+  mkdir -p "$(dirname "$font_in_root")"
+  ln -s "${font_in_root#"$1"}" "$font_in_root"
+}
