@@ -10,6 +10,7 @@ build=$1
 source_folder=$2
 
 . "$source_folder/tests/program/program_helpers.sh"
+. "$source_folder/tests/packaging/fake_dialogs.sh"
 
 work=$(mktemp -d)
 trap 'kill -9 "${game_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -24,6 +25,9 @@ done
 for file in Images/background1.jpg Images/9Seyia.bmp Images/arial.ttf Images/arial.ttf.copyright \
             debut.wav qex_super-tovik.wav; do
   [ -s "$prefix/share/games/tarmigo/$file" ] || fail "share/games/tarmigo/$file is missing"
+done
+for file in man/man6/tarmigo.6.gz metainfo/org.tarmigo.tarmigo.metainfo.xml doc/tarmigo/copyright; do
+  [ -s "$prefix/share/$file" ] || fail "share/$file is missing"
 done
 for size in 64 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/tarmigo.png" ] || fail "no ${size}x${size} icon"
@@ -52,13 +56,17 @@ wait_for_exit
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it was started from"
 
 # 2. A picture missing from a copy of the installation: the message names it
-#    in ERROR.txt of the player's folder, here under XDG_DATA_HOME.
+#    in ERROR.txt of the player's folder, here under XDG_DATA_HOME, and in a
+#    dialog (a fake one: the machine's own would wait for a click).
 cp -a "$prefix" "$work/broken"
 rm "$work/broken/share/games/tarmigo/Images/Bloc3.jpg"
-start_installed XDG_DATA_HOME="$work/data" "$work/broken/bin/tarmigo"
+fake_dialogs "$work/dialogs" "$work/dialog.log" zenity kdialog xmessage
+start_installed XDG_DATA_HOME="$work/data" PATH="$work/dialogs:$PATH" "$work/broken/bin/tarmigo"
 wait_for_exit
+[ "$exit_status" -eq 1 ] || fail "the failing start ended with status $exit_status"
 error_file="$work/data/tarmigo/ERROR.txt"
 [ -f "$error_file" ] || fail "the failing start wrote no ERROR.txt into the player's folder"
 [ "$(cat "$error_file")" = "Images/Bloc3.jpg" ] || fail "ERROR.txt says \"$(cat "$error_file")\""
+grep -qxF -- "--text=Images/Bloc3.jpg" "$work/dialog.log" || fail "the failure was not shown in a dialog"
 
 echo "install test passed"

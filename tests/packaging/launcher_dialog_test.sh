@@ -1,0 +1,90 @@
+#!/bin/sh
+# The launcher of the .deb shows a failure's ERROR.txt in the first dialog
+# program the desktop has (zenity, kdialog, xmessage), in UTF-8, and still
+# ends with status 1; without one the message is only on standard error.
+# Fake dialog programs that record their arguments stand first on PATH,
+# beside only the tools the launcher needs, so the machine's own are hidden.
+# Usage (with a display): launcher_dialog_test.sh PACKAGE_FOLDER SOURCE_FOLDER
+set -eu
+. "$2/tests/packaging/package_test_setup.sh"
+. "$source_folder/tests/packaging/fake_dialogs.sh"
+
+root="$work/root"
+dpkg -x "$package" "$root"
+provide_linked_font "$root"
+launcher="$root/usr/games/tarmigo"
+
+tools="$work/tools"
+mkdir -p "$tools"
+for tool in readlink dirname basename mkdir ln rm iconv; do
+  ln -s "$(command -v "$tool")" "$tools/$tool"
+done
+
+dialog_log="$work/dialog.log"
+# Makes a folder of the fake dialogs named, as dialogs_folder.
+dialogs_available() {
+  dialogs_folder="$work/fakes-$(printf '%s' "$*" | tr ' ' '-')"
+  fake_dialogs "$dialogs_folder" "$dialog_log" "$@"
+  rm -f "$dialog_log"
+}
+
+home="$work/home"
+error_file="$home/.local/share/tarmigo/ERROR.txt"
+# Runs the launcher with the last fake dialogs and the tools as its PATH,
+# and with any further VARIABLE=value given.
+launch() {
+  env HOME="$home" XDG_DATA_HOME= PATH="$dialogs_folder:$tools" "$@" "$launcher" </dev/null
+}
+
+# 1. A good start ended with F2 shows no dialog.
+dialogs_available zenity kdialog xmessage
+launch &
+game_pid=$!
+wait_for_window
+xdotool key --window "$window_id" F2
+wait_for_exit
+[ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
+[ ! -e "$dialog_log" ] || fail "a good start showed a dialog: $(cat "$dialog_log")"
+
+# 2. A picture the game rejects: the message is Latin-1 ("compressée").
+printf '\001' | dd of="$root/usr/share/games/tarmigo/Images/9Seyia.bmp" bs=1 seek=30 conv=notrunc 2>/dev/null
+
+# available dialogs | the one shown
+while read -r expected available; do
+  # shellcheck disable=SC2086
+  dialogs_available $available
+  launcher_status=0
+  launch 2>"$work/stderr" || launcher_status=$?
+  [ "$launcher_status" -eq 1 ] || fail "with \"$available\": the launcher ended with status $launcher_status"
+  [ -f "$error_file" ] || fail "with \"$available\": no ERROR.txt"
+  message=$(iconv -f ISO-8859-1 -t UTF-8 "$error_file")
+  case $message in
+    *"compressée"*) ;;
+    *) fail "ERROR.txt says \"$message\", not that the picture is compressed" ;;
+  esac
+  [ "$(LC_ALL=C grep -cxF "$(cat "$error_file")" "$work/stderr")" -eq 1 ] ||
+    fail "with \"$available\": the message is not on standard error once: $(cat "$work/stderr")"
+  if [ "$expected" = none ]; then
+    [ ! -e "$dialog_log" ] || fail "a dialog was shown without any dialog program"
+    continue
+  fi
+  [ -f "$dialog_log" ] || fail "with \"$available\": no dialog was shown"
+  [ "$(head -n 1 "$dialog_log")" = "$expected" ] ||
+    fail "with \"$available\": $(head -n 1 "$dialog_log") was used, not $expected"
+  grep -qxF -e "$message" -e "--text=$message" "$dialog_log" ||
+    fail "with \"$available\": the dialog did not get the message as one UTF-8 argument: $(cat "$dialog_log")"
+done <<EOF
+zenity zenity kdialog xmessage
+kdialog kdialog xmessage
+xmessage xmessage
+none
+EOF
+
+# 3. Status 1 with no ERROR.txt (no window system to reach): no dialog.
+dialogs_available zenity
+launcher_status=0
+launch DISPLAY=:unreachable 2>/dev/null || launcher_status=$?
+[ "$launcher_status" -eq 1 ] || fail "without a display the launcher ended with status $launcher_status"
+[ ! -e "$dialog_log" ] || fail "a dialog was shown with no ERROR.txt"
+
+echo "launcher dialog test passed"
