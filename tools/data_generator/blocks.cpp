@@ -8,21 +8,11 @@ namespace {
 
 constexpr int BlockDesignSize = 32;   // shown twice as large: one 64-pixel cell
 
-// Light top and left edges, dark bottom and right ones, so that a row of
-// blocks reads as separate cells.
-void draw_bevel(Image& block, Rgb light, Rgb dark)
-{
-    const int last = block.width - 1;
-    fill_rect(block, 0, 0, block.width, 1, light);
-    fill_rect(block, 0, 0, 1, block.height, light);
-    fill_rect(block, 0, last, block.width, 1, dark);
-    fill_rect(block, last, 0, 1, block.height, dark);
-}
-
 }
 
 // Warm red bricks in four courses, each brick lit on top and shaded below,
-// in pale mortar.
+// in pale mortar. The courses and the stagger repeat every 32 pixels both
+// ways and the block has no edge of its own, so that walls join without seams.
 Image brick_block()
 {
     constexpr int CourseHeight = 8, BrickWidth = 16;
@@ -41,7 +31,6 @@ Image brick_block()
         }
         fill_rect(block, 0, top + CourseHeight - 1, BlockDesignSize, 1, Palette::MortarShade);
     }
-    draw_bevel(block, Palette::BrickLight, Palette::BrickDark);
     return scaled_up(block, 2);
 }
 

@@ -1,7 +1,6 @@
 #include "tools/data_generator/image.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <queue>
 #include <utility>
 
@@ -122,13 +121,4 @@ Image scaled_up(const Image& image, int factor)
         for (int x = 0; x < result.width; ++x)
             set_pixel(result, x, y, pixel_at(image, x / factor, y / factor));
     return result;
-}
-
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    auto channel = [t](uint8_t from, uint8_t to) {
-        return static_cast<uint8_t>(std::lround(from + (to - from) * t));
-    };
-    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b)};
 }

@@ -39,5 +39,3 @@ void outline_figure(Image& image, Rgb outline);
 void seal_enclosed_background(Image& image, Rgb fill);
 // Whole-factor enlargement, each pixel becoming a factor x factor square.
 Image scaled_up(const Image& image, int factor);
-// Linear mix of two colours, t = 0 gives a, t = 1 gives b.
-Rgb mix(Rgb a, Rgb b, double t);

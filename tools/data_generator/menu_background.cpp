@@ -64,8 +64,8 @@ void draw_castle_silhouette(Image& scene)
 Image menu_background()
 {
     Image scene = make_image(512, 384, Palette::DuskHigh);
-    fill_banded_sky(scene, {{0.0, Palette::DuskHigh}, {0.68, Palette::DuskMiddle}, {0.8, Palette::DuskLow},
-                            {0.9, Palette::Horizon}, {1.0, Palette::Horizon}}, 24);
+    fill_sky(scene, {{0.0, Palette::DuskHigh}, {0.68, Palette::DuskMiddle}, {0.8, Palette::DuskLow},
+                     {0.9, Palette::Horizon}, {1.0, Palette::Horizon}});
     draw_stars(scene);
     draw_moon(scene);
     fill_hills(scene, 318, 10, 1.3, Palette::DuskMiddle);

@@ -52,13 +52,17 @@ constexpr Rgb FurLight = {136, 108, 96};
 constexpr Rgb Cream = {238, 226, 196};
 constexpr Rgb CreamShade = {196, 180, 150};
 
-constexpr Rgb SkyHigh = {92, 150, 224};
-constexpr Rgb SkyLow = {184, 218, 244};
-constexpr Rgb Cloud = {238, 244, 250};
-constexpr Rgb CloudShade = {198, 214, 234};
-constexpr Rgb HillFar = {132, 178, 170};
-constexpr Rgb HillNear = {98, 160, 104};
-constexpr Rgb Grass = {70, 132, 74};
+// The play sky, its clouds and its hills stay dark enough for white text
+// over them (WCAG 3 : 1, for large text); only the clouds' rims are lighter.
+constexpr Rgb SkyHigh = {46, 96, 178};
+constexpr Rgb SkyMiddle = {68, 120, 194};
+constexpr Rgb SkyLow = {92, 142, 206};
+constexpr Rgb CloudRim = {156, 184, 226};
+constexpr Rgb Cloud = {110, 142, 200};
+constexpr Rgb CloudShade = {86, 118, 182};
+constexpr Rgb HillFar = {94, 144, 154};
+constexpr Rgb HillNear = {80, 138, 98};
+constexpr Rgb Grass = {64, 120, 72};
 
 constexpr Rgb DuskHigh = {22, 16, 44};
 constexpr Rgb DuskMiddle = {58, 34, 82};

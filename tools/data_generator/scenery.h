@@ -10,14 +10,19 @@ struct GradientStop {
     Rgb colour;
 };
 
-// Horizontal bands of flat colour, `bands` of them from top to bottom,
-// stepping through the stops: banding reads as pixel art where a smooth
-// ramp would not.
-void fill_banded_sky(Image& scene, const std::vector<GradientStop>& stops, int bands);
+// A smooth vertical ramp through the stops, ordered-dithered so that it shows
+// no steps between neighbouring 8-bit levels, even through JPEG.
+void fill_sky(Image& scene, const std::vector<GradientStop>& stops);
 
 // A ridge of hills whose top wanders around `baseline` by up to `amplitude`,
 // filled down to the bottom of the picture.
 void fill_hills(Image& scene, int baseline, double amplitude, double phase, Rgb colour);
 
-// A puffy cloud of overlapping lobes, shaded underneath.
-void draw_cloud(Image& scene, double centreX, double centreY, double width, Rgb light, Rgb shade);
+struct CloudColours {
+    Rgb rim;     // the lit top edge
+    Rgb body;
+    Rgb shade;   // the flat underside
+};
+
+// A puffy cloud of overlapping lobes, lit from above and shaded underneath.
+void draw_cloud(Image& scene, double centreX, double centreY, double width, CloudColours colours);
