@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <queue>
 
@@ -28,10 +29,12 @@ struct RgbPixels {
     int32_t width = 0;
     int32_t height = 0;
 
+    const uint8_t* pixel(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 3]; }
+
     bool is_black(int x, int y) const
     {
-        const uint8_t* pixel = &bytes[(static_cast<size_t>(y) * width + x) * 3];
-        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+        const uint8_t* rgb = pixel(x, y);
+        return rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0;
     }
 };
 
@@ -82,6 +85,21 @@ int enclosed_black_pixels(const RgbPixels& pixels)
     return enclosed;
 }
 
+// Share of the figure's pixels whose mirror image across the vertical centre
+// line has exactly their colour.
+double mirror_symmetry(const RgbPixels& pixels)
+{
+    int figure = 0, matching = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.is_black(x, y))
+                continue;
+            ++figure;
+            matching += std::equal(pixels.pixel(x, y), pixels.pixel(x, y) + 3, pixels.pixel(pixels.width - 1 - x, y));
+        }
+    return figure > 0 ? static_cast<double>(matching) / figure : 0;
+}
+
 class SpriteFileTest : public testing::TestWithParam<SpriteFile> {};
 
 TEST_P(SpriteFileTest, HeadersAreUncompressedBottomUp24BitWithPixelsAtOffset54)
@@ -128,6 +146,23 @@ TEST_P(SpriteFileTest, PureBlackIsOnlyTheBackgroundAroundTheFigure)
 INSTANTIATE_TEST_SUITE_P(GeneratedSprites, SpriteFileTest, testing::ValuesIn(SpriteFiles),
                          [](const testing::TestParamInfo<SpriteFile>& info) {
                              std::string name = info.param.path + 7;   // after "Images/"
+                             return name.substr(0, name.find('.'));
+                         });
+
+// The game never mirrors the blast, and draws the patrolling dog and the
+// brute the same way round whichever way they walk: they face the player.
+class FacesThePlayerTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(FacesThePlayerTest, ReadsTheSameBothWays)
+{
+    const RgbPixels pixels = read_through_game_reader(built_file(GetParam()));
+    EXPECT_GE(mirror_symmetry(pixels), 0.85);
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedSprites, FacesThePlayerTest,
+                         testing::Values("Images/Cerbere.bmp", "Images/Rasengan.bmp", "Images/Homere.bmp"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param + 7;   // after "Images/"
                              return name.substr(0, name.find('.'));
                          });
 

@@ -4,18 +4,6 @@
 #include "tools/data_generator/sprite_finish.h"
 #include "tools/data_generator/shading.h"
 
-namespace {
-
-// The brute faces the player, so only its left half is drawn.
-void mirror_left_half(Image& image)
-{
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width / 2; ++x)
-            set_pixel(image, image.width - 1 - x, y, pixel_at(image, x, y));
-}
-
-}
-
 // A hulking horned brute: iron helmet, green skin, tusks, a leather tunic
 // over a big belly and iron boots; 32 x 56, shown twice as large.
 Image brute_sprite()
@@ -67,6 +55,7 @@ Image brute_sprite()
     fill_rect(brute, 6, 8, 3, 2, Palette::CreamShade);
     set_pixel(brute, 4, 2, Palette::White);
 
+    // The brute faces the player, so only its left half is drawn.
     mirror_left_half(brute);
     return finished_sprite(brute, 2);
 }

@@ -9,11 +9,11 @@ namespace {
 
 constexpr int Width = 64, Height = 48;
 
-const Shades NearFur = {Palette::FurDark, Palette::Fur, Palette::FurLight};
+const Shades Fur = {Palette::FurDark, Palette::Fur, Palette::FurLight};
 const Shades FarFur = {Palette::Night, Palette::FurDark, Palette::Fur};
 
 // Each part is outlined on its own before it goes on the picture, so that
-// overlapping heads and legs stay apart.
+// the heads, the body and the legs stay apart where they overlap.
 void add_part(Image& dog, const std::function<void(Image&)>& draw)
 {
     Image part = make_image(Width, Height, Transparent);
@@ -22,63 +22,70 @@ void add_part(Image& dog, const std::function<void(Image&)>& draw)
     stamp(dog, part, 0, 0);
 }
 
-// One head looking right, on a neck that reaches back to the shoulders:
-// skull, snout, ear, red eye, teeth and a studded collar.
-void draw_head(Image& part, int x, int y, Shades fur)
+// A head seen from the front, centred between columns centreX - 1 and
+// centreX; `look` shifts the muzzle sideways, so that the outer heads can
+// turn away from the middle one: pointed ears, red eyes, a pale muzzle, a
+// black nose, two fangs and a red collar underneath.
+void draw_head(Image& part, int centreX, int centreY, int look)
 {
-    constexpr double ShoulderX = 32, ShoulderY = 26;
-    for (double t = 0; t <= 1.0; t += 0.125) {
-        const double neckX = ShoulderX + (x - 2 - ShoulderX) * t, neckY = ShoulderY + (y + 2 - ShoulderY) * t;
-        fill_ellipse(part, neckX, neckY, 4, 4, t > 0.6 && t < 0.8 ? Palette::Red : fur.base);
+    fill_rect(part, centreX - 4, centreY + 4, 8, 6, Fur.dark);
+    fill_rect(part, centreX - 5, centreY + 7, 10, 2, Palette::Red);
+    set_pixel(part, centreX - 3, centreY + 7, Palette::Steel);
+    set_pixel(part, centreX + 2, centreY + 7, Palette::Steel);
+
+    for (int side : {-1, 1}) {
+        const int earX = side < 0 ? centreX - 7 : centreX + 4;
+        fill_rect(part, earX, centreY - 7, 3, 4, Fur.dark);
+        fill_rect(part, earX + (side < 0 ? 0 : 1), centreY - 9, 2, 2, Fur.dark);
     }
-    const double studX = ShoulderX + (x - 2 - ShoulderX) * 0.7, studY = ShoulderY + (y + 2 - ShoulderY) * 0.7;
-    set_pixel(part, static_cast<int>(studX), static_cast<int>(studY) + 2, Palette::Steel);
-    set_pixel(part, static_cast<int>(studX), static_cast<int>(studY) - 2, Palette::Steel);
+    fill_ellipse(part, centreX, centreY, 6.5, 5.5, Fur.base);
+    fill_rect(part, centreX - 5, centreY - 3, 10, 1, Fur.dark);
 
-    fill_shaded_ellipse(part, x, y, 5.5, 4.5, fur);
-    fill_rect(part, x + 3, y - 2, 6, 3, fur.base);
-    fill_rect(part, x + 3, y + 1, 5, 2, fur.dark);
-    fill_rect(part, x + 8, y - 2, 1, 2, Palette::Night);
-    set_pixel(part, x + 5, y + 1, Palette::White);
-    set_pixel(part, x + 7, y + 1, Palette::White);
-    fill_rect(part, x - 4, y - 6, 3, 3, fur.dark);
-    fill_rect(part, x - 3, y - 7, 2, 1, fur.dark);
-    fill_rect(part, x + 1, y - 2, 2, 2, Palette::Red);
+    for (int eyeX : {centreX - 4, centreX + 2}) {
+        fill_rect(part, eyeX + look, centreY - 2, 2, 2, Palette::Red);
+        set_pixel(part, eyeX + look, centreY - 2, Palette::Yellow);
+    }
+
+    const int muzzleX = centreX + look;
+    fill_ellipse(part, muzzleX, centreY + 3.5, 4, 3, Fur.light);
+    fill_rect(part, muzzleX - 1, centreY + 1, 2, 2, Palette::Night);
+    fill_rect(part, muzzleX - 2, centreY + 5, 4, 1, Palette::Night);
+    set_pixel(part, muzzleX - 2, centreY + 6, Palette::White);
+    set_pixel(part, muzzleX + 1, centreY + 6, Palette::White);
 }
 
-void draw_leg(Image& part, int x, int top, Shades fur)
+void draw_leg(Image& part, int x, int top, int width, Shades fur)
 {
-    fill_shaded_rect(part, x, top, 5, Height - 2 - top, fur);
-    fill_rect(part, x, Height - 4, 7, 2, fur.dark);
-    set_pixel(part, x + 6, Height - 3, Palette::Cream);
+    fill_shaded_rect(part, x, top, width, Height - 3 - top, fur);
+    fill_rect(part, x - 1, Height - 4, width + 2, 2, fur.dark);
+    for (int claw = x; claw < x + width; claw += 2)
+        set_pixel(part, claw, Height - 3, Palette::Cream);
 }
 
 }
 
-// A three-headed guard dog in side view, heads to the right, dark fur and
-// red eyes; 64 x 48, shown twice as large.
+// A three-headed guard dog facing the player, so that it reads the same
+// whichever way it patrols: a broad chest between two pairs of legs, the
+// middle head high, the outer two lower and turned outwards, each on its
+// own collar; 64 x 48, shown twice as large. Only the left half is drawn.
 Image three_headed_dog_sprite()
 {
     Image dog = make_image(Width, Height, Transparent);
 
+    add_part(dog, [](Image& part) { draw_leg(part, 9, 30, 5, FarFur); });
     add_part(dog, [](Image& part) {
-        draw_leg(part, 12, 30, FarFur);
-        draw_leg(part, 37, 30, FarFur);
+        fill_shaded_ellipse(part, 32, 30, 21, 10, Fur);
+        fill_ellipse(part, 32, 31, 6, 7, Palette::FurLight);
     });
-    add_part(dog, [](Image& part) { draw_head(part, 40, 7, FarFur); });
+    add_part(dog, [](Image& part) { draw_leg(part, 20, 33, 6, Fur); });
     add_part(dog, [](Image& part) {
-        // The tail curls up behind the body.
-        fill_rect(part, 3, 15, 3, 10, Palette::FurDark);
-        fill_rect(part, 4, 23, 6, 3, Palette::FurDark);
-        fill_rect(part, 2, 12, 3, 4, Palette::FurLight);
-        fill_shaded_ellipse(part, 27, 27, 19, 9, NearFur);
+        // The outer head's neck reaches in to the shoulder.
+        fill_ellipse(part, 17, 24, 5, 4, Fur.base);
+        draw_head(part, 12, 16, -1);
     });
-    add_part(dog, [](Image& part) {
-        draw_leg(part, 17, 31, NearFur);
-        draw_leg(part, 42, 31, NearFur);
-    });
-    add_part(dog, [](Image& part) { draw_head(part, 51, 14, NearFur); });
-    add_part(dog, [](Image& part) { draw_head(part, 44, 24, NearFur); });
+    add_part(dog, [](Image& part) { draw_head(part, 32, 10, 0); });
+
+    mirror_left_half(dog);
     seal_enclosed_background(dog, Palette::Outline);
     return scaled_up(dog, 2);
 }

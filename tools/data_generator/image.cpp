@@ -58,13 +58,11 @@ void stamp(Image& target, const Image& source, int x, int y)
         }
 }
 
-Image mirrored(const Image& image)
+void mirror_left_half(Image& image)
 {
-    Image result = image;
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            set_pixel(result, image.width - 1 - x, y, pixel_at(image, x, y));
-    return result;
+        for (int x = 0; x < image.width / 2; ++x)
+            set_pixel(image, image.width - 1 - x, y, pixel_at(image, x, y));
 }
 
 void outline_figure(Image& image, Rgb outline)

@@ -30,7 +30,8 @@ void fill_rect(Image& image, int x, int y, int width, int height, Rgb colour);
 void fill_ellipse(Image& image, double centreX, double centreY, double radiusX, double radiusY, Rgb colour);
 // Copies every non-transparent pixel of source with its top-left corner at (x, y).
 void stamp(Image& target, const Image& source, int x, int y);
-Image mirrored(const Image& image);
+// Copies the left half onto the right one, mirrored: a figure that faces the viewer.
+void mirror_left_half(Image& image);
 
 // Every transparent pixel that touches the figure (4-neighbourhood) becomes the outline colour.
 void outline_figure(Image& image, Rgb outline);
