@@ -27,8 +27,6 @@ constexpr PictureSize RealPictureSizes[] = {
     {CoinTexture, 64, 64},              {DogTexture, 128, 96},       {MenuBackgroundTexture, 1024, 768},
 };
 
-int64_t PacedFrame;
-
 }
 
 void GameTest::SetUp()
@@ -46,8 +44,7 @@ void GameTest::SetUp()
     Screen = MenuScreen;
     LastPlayScreen = FirstStageScreen;
     MenuSelection = 0;
-    PacedFrame = 0;
-    ElapsedMs = 0;
+    start_paced_clock();
     FrameClock.dt = 1.0f / 60;
     install_fake_sounds();
 }
@@ -76,14 +73,6 @@ void hold_keys(std::initializer_list<int> keys)
         bool held = std::find(keys.begin(), keys.end(), code) != keys.end();
         KeyFlags[code] = held ? KeyFlags[code] + 1 : 0;
     }
-}
-
-void advance_paced_clock()
-{
-    PacedFrame += 1;
-    int64_t previous = ElapsedMs;
-    ElapsedMs = PacedFrame * 1000 / 60;
-    FrameClock.dt = float(ElapsedMs - previous) / 1000;
 }
 
 void run_frame(std::initializer_list<int> keys)

@@ -6,6 +6,7 @@
 #include "app/keyboard.h"
 #include "game/actors.h"
 #include "game/level_map.h"
+#include "tests/support/paced_clock.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -27,8 +28,6 @@ void prepare_screen_drawing(const char* fontPath);
 
 // Holds exactly these keys for one frame, counted as the keyboard poll counts them.
 void hold_keys(std::initializer_list<int> keys);
-// The next frame's reading of a clock that ticks 1/60 s a frame.
-void advance_paced_clock();
 // One whole frame of the current screen, with these keys held.
 void run_frame(std::initializer_list<int> keys = {});
 void run_frames(int count, std::initializer_list<int> keys = {});

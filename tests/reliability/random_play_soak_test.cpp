@@ -12,6 +12,7 @@
 #include "gfx/texture_table.h"
 #include "tests/reliability/play_invariants.h"
 #include "tests/reliability/random_keys.h"
+#include "tests/support/paced_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +52,6 @@ uint32_t soak_seed()
     if (const char* text = std::getenv("TARMIGO_SOAK_SEED"))
         return uint32_t(std::strtoul(text, nullptr, 10));
     return DefaultSoakSeed;
-}
-
-// The replay tool's clock: frame N is read at N / 60 s, in whole milliseconds.
-void advance_paced_clock(int64_t frame)
-{
-    int64_t previous = ElapsedMs;
-    ElapsedMs = frame * 1000 / 60;
-    FrameClock.dt = float(ElapsedMs - previous) / 1000;
 }
 
 struct SoakCounts {
@@ -168,7 +161,7 @@ protected:
         std::memset(KeyFlags, 0, sizeof KeyFlags);
         reset_view(ViewOffset);
         Screen = MenuScreen;
-        ElapsedMs = 0;
+        start_paced_clock();
         std::atexit(fail_if_soak_ends_early);
     }
 };
@@ -186,7 +179,7 @@ TEST_F(RandomPlaySoak, BothStagesGoalsGameOversAndContinuesKeepEveryRule)
     for (int64_t frame = 1; frame <= frames; ++frame) {
         maybe_take_a_shortcut(random, counts);
         PlayState before = current_play_state();
-        advance_paced_clock(frame);
+        advance_paced_clock();
         keyboard.next_frame(Screen == MenuScreen);
         bool startsGame = Screen == MenuScreen && KeyFlags[VirtualKey::Enter] == 1;
         run_current_screen();
