@@ -25,8 +25,9 @@
 
 namespace {
 
-constexpr int FrameWidth = 1024;
-constexpr int FrameHeight = 768;
+// The test window's pixels, one to each unit of the frame.
+constexpr int WindowWidth = int(FrameWidth);
+constexpr int WindowHeight = int(FrameHeight);
 constexpr float Tolerance = 2;      // pixels, for each edge of an ink box
 constexpr int SearchMargin = 8;     // pixels around a box where its ink is looked for
 constexpr int InkThreshold = 24;    // colour difference from the background alone
@@ -116,8 +117,8 @@ public:
 
     bool ink(int x, int y) const
     {
-        const Pixel& a = frame[size_t(y) * FrameWidth + size_t(x)];
-        const Pixel& b = background[size_t(y) * FrameWidth + size_t(x)];
+        const Pixel& a = frame[size_t(y) * WindowWidth + size_t(x)];
+        const Pixel& b = background[size_t(y) * WindowWidth + size_t(x)];
         return std::abs(a.r - b.r) > InkThreshold || std::abs(a.g - b.g) > InkThreshold ||
                std::abs(a.b - b.b) > InkThreshold;
     }
@@ -127,9 +128,9 @@ public:
     Box ink_near(const Box& expected) const
     {
         int left = std::max(0, int(std::floor(expected.left)) - SearchMargin);
-        int right = std::min(FrameWidth, int(std::ceil(expected.right)) + SearchMargin);
+        int right = std::min(WindowWidth, int(std::ceil(expected.right)) + SearchMargin);
         int bottom = std::max(0, int(std::floor(expected.bottom)) - SearchMargin);
-        int top = std::min(FrameHeight, int(std::ceil(expected.top)) + SearchMargin);
+        int top = std::min(WindowHeight, int(std::ceil(expected.top)) + SearchMargin);
         Box found{1e9f, 1e9f, -1e9f, -1e9f};
         for (int y = bottom; y < top; ++y)
             for (int x = left; x < right; ++x)
@@ -146,8 +147,8 @@ public:
     int ink_outside(const std::vector<Box>& boxes) const
     {
         int stray = 0;
-        for (int y = 0; y < FrameHeight; ++y)
-            for (int x = 0; x < FrameWidth; ++x) {
+        for (int y = 0; y < WindowHeight; ++y)
+            for (int x = 0; x < WindowWidth; ++x) {
                 if (!ink(x, y))
                     continue;
                 bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const Box& box) {
@@ -159,7 +160,7 @@ public:
         return stray;
     }
 
-    Pixel at(int x, int y) const { return frame[size_t(y) * FrameWidth + size_t(x)]; }
+    Pixel at(int x, int y) const { return frame[size_t(y) * WindowWidth + size_t(x)]; }
 
 private:
     std::vector<Pixel> frame;
@@ -222,6 +223,8 @@ std::vector<PlacedText> with(std::vector<PlacedText> texts, const PlacedText& mo
     return texts;
 }
 
+// The places are written out as the player is meant to see them, not read
+// from the screens' own constants, so that a wrong constant shows.
 const ScreenCase ScreenCases[] = {
     {"menu", MenuBackgroundTexture, menu_with_new_game_highlighted,
      {
@@ -257,8 +260,8 @@ GLuint quarters_texture()
 // one quarter's colour, and the four colours differ.
 void expect_background_quarters(const ScreenFrame& frame, const char* what)
 {
-    const int nearEdge[] = {2, FrameWidth - 3};
-    for (int y : {2, FrameHeight - 3}) {
+    const int nearEdge[] = {2, WindowWidth - 3};
+    for (int y : {2, WindowHeight - 3}) {
         EXPECT_EQ(frame.at(510, y), frame.at(511, y)) << what << ", row " << y;
         EXPECT_EQ(frame.at(512, y), frame.at(513, y)) << what << ", row " << y;
         EXPECT_FALSE(frame.at(511, y) == frame.at(512, y)) << what << ", row " << y;
@@ -268,8 +271,8 @@ void expect_background_quarters(const ScreenFrame& frame, const char* what)
         EXPECT_EQ(frame.at(x, 384), frame.at(x, 385)) << what << ", column " << x;
         EXPECT_FALSE(frame.at(x, 383) == frame.at(x, 384)) << what << ", column " << x;
     }
-    EXPECT_FALSE(frame.at(0, 0) == frame.at(FrameWidth - 1, FrameHeight - 1)) << what;
-    EXPECT_FALSE(frame.at(FrameWidth - 1, 0) == frame.at(0, FrameHeight - 1)) << what;
+    EXPECT_FALSE(frame.at(0, 0) == frame.at(WindowWidth - 1, WindowHeight - 1)) << what;
+    EXPECT_FALSE(frame.at(WindowWidth - 1, 0) == frame.at(0, WindowHeight - 1)) << what;
 }
 
 class ScreenLayoutTest : public GameTest {
@@ -279,8 +282,8 @@ protected:
         GameTest::SetUp();
         prepare_screen_drawing(TARMIGO_TEST_FONT);
         static const GLuint quarters = quarters_texture();
-        TextureTable[PlayBackgroundTexture] = Texture{quarters, FrameWidth, FrameHeight, false};
-        TextureTable[MenuBackgroundTexture] = Texture{quarters, FrameWidth, FrameHeight, false};
+        TextureTable[PlayBackgroundTexture] = Texture{quarters, WindowWidth, WindowHeight, false};
+        TextureTable[MenuBackgroundTexture] = Texture{quarters, WindowWidth, WindowHeight, false};
     }
 
     FontMetrics metrics;
