@@ -61,6 +61,36 @@ double rms_level(const std::vector<int16_t>& samples)
     return 10 * std::log10(sum / samples.size() / (32768.0 * 32768.0));
 }
 
+// RMS level, in dB of full scale, of what lies above 17 kHz, through a
+// windowed-sinc high-pass (Blackman, 127 taps: below 16 kHz it lets through
+// less than -70 dB).
+double level_above_17_khz(const std::vector<int16_t>& samples)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    constexpr int Taps = 127, Middle = Taps / 2;
+    constexpr double Cutoff = 17000.0 / 44100;   // cycles per sample
+    std::vector<double> lowPass(Taps);
+    double sum = 0;
+    for (int n = 0; n < Taps; ++n) {
+        const double offset = n - Middle;
+        const double sinc = offset == 0 ? 2 * Cutoff : std::sin(2 * Pi * Cutoff * offset) / (Pi * offset);
+        const double turn = 2 * Pi * n / (Taps - 1);
+        const double window = 0.42 - 0.5 * std::cos(turn) + 0.08 * std::cos(2 * turn);
+        lowPass[n] = sinc * window;
+        sum += lowPass[n];
+    }
+    double squares = 0;
+    size_t count = 0;
+    for (size_t i = Taps; i < samples.size(); ++i, ++count) {
+        double low = 0;
+        for (int n = 0; n < Taps; ++n)
+            low += lowPass[n] / sum * samples[i - n];
+        const double high = samples[i - Middle] - low;
+        squares += high * high;
+    }
+    return 10 * std::log10(squares / count / (32768.0 * 32768.0) + 1e-30);
+}
+
 class SoundFileTest : public testing::TestWithParam<SoundFile> {};
 
 TEST_P(SoundFileTest, IsMono16BitPcmAt44100Hz)
@@ -99,6 +129,16 @@ TEST_P(SoundFileTest, IsClearlyAudibleWithHeadroomForTwoOverlappingPlays)
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     EXPECT_LE(peak, FullScale / 2);
     EXPECT_GE(peak, FullScale / 5);
+}
+
+// A wave that is not band-limited folds its partials above half the sample
+// rate back down, where a falling sweep grows tones running upwards; ours
+// stop at 15 kHz, so the top band holds nothing but rounding.
+TEST_P(SoundFileTest, HoldsNothingAbove17KHz)
+{
+    const std::vector<int16_t> samples = read_wav(GetParam().name).samples;
+    ASSERT_FALSE(samples.empty());
+    EXPECT_LT(level_above_17_khz(samples), rms_level(samples) - 60);
 }
 
 TEST_P(SoundFileTest, FadesInAndOutFromSilence)

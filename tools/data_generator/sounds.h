@@ -8,7 +8,7 @@
 
 struct SoundDesign {
     std::string fileName;   // bare name, read from the game's working directory
-    double rmsLevel;        // dB of full scale: the fanfare loudest, the jump and the coin, heard all the time, lowest
+    double rmsLevel;        // dB of full scale: the fanfare loudest, the frequent jump and coin lowest
     std::vector<Note> notes;
 };
 

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr double Pi = 3.14159265358979323846;
 // Two overlapping plays of the loudest sound must still fit in full scale.
 constexpr double HighestPeakShare = 0.5;
 constexpr double EdgeFadeSeconds = 0.008;
@@ -50,15 +51,19 @@ void add_note(std::vector<double>& mix, const Note& note, std::mt19937& random)
     const size_t first = static_cast<size_t>(note.start * SampleRate);
     const size_t count = static_cast<size_t>(note.length * SampleRate);
     double phase = 0;
-    double noiseValue = 0;
+    // Noise eases from one random level to the next along a half cosine: a
+    // sudden step would spread its energy up to half the sample rate.
+    double noiseFrom = 0, noiseTo = 0;
     for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
         const double t = static_cast<double>(i) / SampleRate;
         const double hz = note.fromHz * std::pow(note.toHz / note.fromHz, t / note.length);
         phase += hz / SampleRate;
         if (phase >= 1.0) {
             phase -= std::floor(phase);
-            noiseValue = static_cast<double>(random()) / random.max() * 2.0 - 1.0;
+            noiseFrom = noiseTo;
+            noiseTo = static_cast<double>(random()) / random.max() * 2.0 - 1.0;
         }
+        const double noiseValue = noiseFrom + (noiseTo - noiseFrom) * (1 - std::cos(Pi * phase)) / 2;
         mix[first + i] += note.volume * envelope(t, note.length, note.sustain) *
                           waveform(note.voice, phase, note.duty, hz, noiseValue);
     }
