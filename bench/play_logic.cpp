@@ -3,7 +3,6 @@
 #include "app/frame_clock.h"
 #include "app/keyboard.h"
 #include "game/actor_behaviour.h"
-#include "game/player.h"
 #include "game/screens.h"
 #include "sound/sound_bank.h"
 #include "tools/replay/scripted_tick_counter.h"
@@ -14,14 +13,6 @@ void run_play_logic()
     update_frame_clock(FrameClock);
     poll_keyboard(FrameClock);
     update_sound_channels(SoundBank);
-    Actor& player = ActorTable[PlayerSlot];
-    pan_view(ViewOffset);
-    collect_coins(player);
-    check_game_over(player);
-    for (Actor& actor : ActorTable) {
-        if (actor.alive <= 0)
-            continue;
-        move_actor(actor);
-        touch_player(actor);
-    }
+    update_view_and_counts(ActorTable[PlayerSlot]);
+    for_each_actor_in_play(take_turn);
 }

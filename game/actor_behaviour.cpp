@@ -41,6 +41,12 @@ void draw_actor(const Actor& actor)
         draw_sprite_mirrored(picture, x, y, scale, scale);
 }
 
+void take_turn(Actor& actor)
+{
+    move_actor(actor);
+    touch_player(actor);
+}
+
 void move_actor(Actor& actor)
 {
     float dt = FrameClock.dt;

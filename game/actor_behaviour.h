@@ -10,3 +10,5 @@ void draw_actor(const Actor& actor);
 void move_actor(Actor& actor);
 // A circle test on the pictures' centres; the effect depends on the actor's type.
 void touch_player(Actor& actor);
+// Its movement, then its contact with the player.
+void take_turn(Actor& actor);

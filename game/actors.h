@@ -46,6 +46,17 @@ constexpr int ActorCount = 15;
 constexpr int PlayerSlot = 0;
 extern Actor ActorTable[ActorCount];
 
+// Calls visit(actor) for each actor still in play, in slot order. Each one is
+// tested when its turn comes, so an actor put out of play by an earlier one
+// in the same frame takes no turn.
+template <typename Visit>
+void for_each_actor_in_play(Visit visit)
+{
+    for (Actor& actor : ActorTable)
+        if (actor.alive > 0)
+            visit(actor);
+}
+
 // What the set-ups give every actor they fill.
 constexpr int32_t StartingLives = 4;
 constexpr int32_t PatrolSpeed = 300; // pixels per second, to the right at first

@@ -30,15 +30,17 @@ void run_play_screen()
     draw_sprite(TextureTable[PlayBackgroundTexture], 0, 0, 1, 1, 0);
     draw_level(ViewOffset);
     draw_counts(player);
+    update_view_and_counts(player);
+    // Slot order: every other actor moves against the player's position of this frame.
+    for_each_actor_in_play([](Actor& actor) {
+        draw_actor(actor);
+        take_turn(actor);
+    });
+}
+
+void update_view_and_counts(Actor& player)
+{
     pan_view(ViewOffset);
     collect_coins(player);
     check_game_over(player);
-    // Slot order: every other actor moves against the player's position of this frame.
-    for (Actor& actor : ActorTable) {
-        if (actor.alive <= 0)
-            continue;
-        draw_actor(actor);
-        move_actor(actor);
-        touch_player(actor);
-    }
 }

@@ -59,7 +59,11 @@ constexpr float CreditScale = 0.5f;
 void draw_screen_text(const TextPlace& place, const std::string& text);
 
 void draw_menu();
+// The background, the level and the counts as they stand, then
+// update_view_and_counts, then each actor in play drawn and taking its turn.
 void run_play_screen();
+// The arrow keys' panning, the coin pick-up and the game-over test.
+void update_view_and_counts(Actor& player);
 // Once the player has no lives left: "GAME OVER" for 500 frames, then the menu.
 void check_game_over(Actor& player);
 // Starts the credits' scroll from the bottom edge.
