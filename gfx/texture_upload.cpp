@@ -41,6 +41,10 @@ void abort_unless_texture_fits(const std::string& path, int64_t width, int64_t h
 {
     GLint largestTextureSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTextureSide);
+    // Without a current context (a test that only wants the pictures' sizes)
+    // the query answers nothing, and uploads do nothing either.
+    if (largestTextureSide <= 0)
+        largestTextureSide = LargestPictureSide;
     std::string rejection = picture_size_rejection(path, width, height, largestTextureSide);
     if (!rejection.empty())
         abort_with_message(rejection);
