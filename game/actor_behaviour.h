@@ -6,9 +6,12 @@
 
 constexpr float BounceSpeed = 800; // pixels per second, upwards, off any solid cell
 
+// game/actor_behaviour.cpp
 void draw_actor(const Actor& actor);
 void move_actor(Actor& actor);
-// A circle test on the pictures' centres; the effect depends on the actor's type.
-void touch_player(Actor& actor);
 // Its movement, then its contact with the player.
 void take_turn(Actor& actor);
+
+// game/actor_contact.cpp: a circle test on the pictures' centres; the effect
+// depends on the actor's type.
+void touch_player(Actor& actor);

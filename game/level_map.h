@@ -1,6 +1,7 @@
 #pragma once
 // The level: a grid of 64-pixel cells, one digit each, copied from one of
 // two fixed stage layouts and changed by play (coins taken, cells cleared).
+// The map's operations live in game/level_map.cpp, the rest where named.
 
 #include <cstdint>
 #include <string_view>
@@ -21,6 +22,7 @@ struct StageLayout {
     std::string_view rows[MapRows]; // top row first, MapColumns characters each
 };
 
+// game/stage_layouts.cpp
 extern const StageLayout FirstStageLayout;
 extern const StageLayout SecondStageLayout;
 
@@ -58,7 +60,6 @@ CellRange covered_cells(float left, float bottom, float right, float top);
 
 // 1 or 2 copies that stage's layout over the map; any other stage does nothing.
 void load_stage_layout(int stage);
-void draw_level(const ViewOffsetRecord& view);
 
 // The cell at (row, column); '\0' outside the grid.
 char cell_at(int32_t row, int32_t column);
@@ -67,3 +68,6 @@ bool is_blocked(const Actor& actor, int32_t x, int32_t y);
 // Cells outside the grid are left alone.
 void clear_cell(int32_t row, int32_t column);
 void clear_cells(const CellRange& cells);
+
+// game/level_drawing.cpp: the cells that show a picture, at the view's offset.
+void draw_level(const ViewOffsetRecord& view);

@@ -13,14 +13,17 @@ constexpr int32_t GrowthFrameCount = 1000;  // frames the player stays grown
 constexpr int32_t GrownScale = 5;
 constexpr int32_t CoinsPerLife = 10;
 
-// The four arrow keys, each on its own: the level moves opposite to the arrow.
+// game/view_panning.cpp: the four arrow keys, each on its own; the level
+// moves opposite to the arrow.
 void pan_view(ViewOffsetRecord& view);
 
-// Whether the player's box at (x, y) covers a coin cell.
+// game/coins.cpp: whether the player's box at (x, y) covers a coin cell, and
+// the pick-up, at most one coin a frame however many coin cells the box covers.
 bool coin_under_player(int32_t x, int32_t y);
-// At most one coin a frame, however many coin cells the box covers.
 void collect_coins(Actor& player);
 
+// game/player.cpp: walking, falling, jumping and growth, by the keys held.
 void update_player(Actor& player);
-// While P is held: the blast picture beside the player, and the cells it covers cleared.
+// game/player_attack.cpp: while P is held, the blast picture beside the
+// player, and the cells it covers cleared.
 void attack(const Actor& player);

@@ -14,10 +14,9 @@ enum ScreenValue : int32_t {
     CreditsScreen = 3,
 };
 
+// The screen that runs (game/screen_state.cpp).
 extern int32_t Screen;          // a ScreenValue; the menu at start
 extern int32_t LastPlayScreen;  // the play screen "Continue" goes back to
-extern int32_t MenuSelection;   // highlighted menu entry, 0 to 2
-extern int64_t CreditsStartMs;  // ElapsedMs in the credits' first frame
 
 // Where each screen puts its texts, in window pixels from the lower-left
 // corner: the position handed to draw_text (draw_text_centred for the credits).
@@ -26,12 +25,16 @@ struct TextPlace {
     float scale;
 };
 
-// The menu.
+// One text of a screen in the game's font (game/screen_text.cpp).
+void draw_screen_text(const TextPlace& place, const std::string& text);
+
+// The menu (game/menu_screen.cpp).
 constexpr int MenuEntryCount = 3;
 constexpr int NewGameEntry = 0;
 constexpr int ContinueEntry = 1;
 constexpr int QuitEntry = 2;
 extern const std::string MenuEntries[MenuEntryCount];
+extern int32_t MenuSelection;   // highlighted menu entry, 0 to 2
 
 constexpr TextPlace MenuTitlePlace = {50, 600, 1.05f};
 constexpr TextPlace MenuAuthorPlace = {600, 550, 0.5f};
@@ -39,33 +42,35 @@ constexpr TextPlace FirstEntryPlace = {300, 450, 1}; // entry n is EntrySpacing 
 constexpr float EntrySpacing = 100;
 constexpr TextPlace KeysHintPlace = {100, 30, 0.6f};
 
-// The play screen's counts: each label, then its number.
+void draw_menu();
+
+// The play screen (game/play_screen.cpp), with its counts: each label, then its number.
 constexpr TextPlace LivesLabelPlace = {40, 650, 0.5f};
 constexpr TextPlace LivesNumberPlace = {245, 650, 0.5f};
 constexpr TextPlace CoinsLabelPlace = {40, 550, 0.5f};
 constexpr TextPlace CoinsNumberPlace = {300, 550, 0.5f};
 
-// The game-over display.
-constexpr int32_t GameOverFrameCount = 500;
-constexpr TextPlace GameOverPlace = {200, 300, 1};
-
-// The credits: lines centred across the frame, CreditLineSpacing apart.
-constexpr int CreditLineCount = 10;
-extern const std::string CreditLines[CreditLineCount]; // Latin-1
-constexpr float CreditLineSpacing = 50;
-constexpr float CreditScale = 0.5f;
-
-// One text of a screen in the game's font.
-void draw_screen_text(const TextPlace& place, const std::string& text);
-
-void draw_menu();
 // The background, the level and the counts as they stand, then
 // update_view_and_counts, then each actor in play drawn and taking its turn.
 void run_play_screen();
 // The arrow keys' panning, the coin pick-up and the game-over test.
 void update_view_and_counts(Actor& player);
+
+// The game-over display (game/game_over.cpp).
+constexpr int32_t GameOverFrameCount = 500;
+constexpr TextPlace GameOverPlace = {200, 300, 1};
+
 // Once the player has no lives left: "GAME OVER" for 500 frames, then the menu.
 void check_game_over(Actor& player);
+
+// The credits (game/credits_screen.cpp): lines centred across the frame,
+// CreditLineSpacing apart.
+constexpr int CreditLineCount = 10;
+extern const std::string CreditLines[CreditLineCount]; // Latin-1
+constexpr float CreditLineSpacing = 50;
+constexpr float CreditScale = 0.5f;
+extern int64_t CreditsStartMs;  // ElapsedMs in the credits' first frame
+
 // Starts the credits' scroll from the bottom edge.
 void begin_credits();
 // The play background with the credits' lines over it.
