@@ -7,108 +7,13 @@
 set -eu
 build=$1
 . "$(dirname "$0")/../program/program_helpers.sh"
-
-work=$(mktemp -d)
-trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-# The sound device plays no part here: the dummy driver always opens.
-SDL_AUDIODRIVER=dummy
-export SDL_AUDIODRIVER
-LC_ALL=C
-export LC_ALL
-
-# Every file the game reads at start-up, in the order it reads them.
-load_order="Images/background1.jpg Images/Bloc2.jpg Images/Bloc3.jpg Images/9Seyia.bmp Images/Dynamite.bmp
-Images/champignongeant.bmp Images/Homere.bmp Images/chateau.bmp Images/Rasengan.bmp Images/Piece.bmp
-Images/Cerbere.bmp Images/backgroundmenu.jpg Images/arial.ttf
-debut.wav qef_gameover.wav qef_tovikdie.wav qex_tovik-retrecit.wav qex_piece.wav qex_saut.wav qex_super-tovik.wav"
+. "$(dirname "$0")/data_cases.sh"
 
 font_text="FT_New_Face failed (there is probably a problem with your font file)"
 short_bmp_text="Oups ! BMP != 54... I did it again!"
 empty_bmp_text="FOUTAGE DE GUEULE !!!!!"
 sound_text=$(printf 'Error FMOD mal cod\351 - CodeBlocks \347a pue.')
 bmp=Images/9Seyia.bmp
-cases=0
-
-# A fresh folder of links to the build's data, with the game beside them.
-new_case() {
-  cases=$((cases + 1))
-  case_dir="$work/$cases"
-  mkdir -p "$case_dir/Images"
-  for data_file in $load_order; do
-    ln -s "$build/$data_file" "$case_dir/$data_file"
-  done
-  ln -s "$build/tarmigo" "$case_dir/tarmigo"
-}
-
-# The error text for a missing file: its path as the game names it.
-missing_text() {
-  printf '%s' "$1"
-}
-
-remove() {
-  rm "$case_dir/$1"
-}
-
-# Replaces a data file by a real file (never writing through the link).
-replace_with() {
-  rm "$case_dir/$1"
-  printf "$2" > "$case_dir/$1"
-}
-
-# A copy of the real file's first $2 bytes (all of it when $2 is empty).
-replace_with_start() {
-  rm "$case_dir/$1"
-  if [ -n "$2" ]; then
-    head -c "$2" "$build/$1" > "$case_dir/$1"
-  else
-    cp "$build/$1" "$case_dir/$1"
-  fi
-}
-
-# Overwrites bytes of a copy of the real file at a byte offset: patch file offset printf-bytes.
-patch_copy() {
-  replace_with_start "$1" ""
-  printf "$3" | dd of="$case_dir/$1" bs=1 seek="$2" conv=notrunc 2>/dev/null
-}
-
-start_case_game() {
-  (cd "$case_dir" && exec ./tarmigo) >/dev/null 2>"$work/stderr.$cases" &
-  game_pid=$!
-}
-
-no_window_left() {
-  [ -z "$(xdotool search --name '^Programme vierge$' 2>/dev/null || true)" ] ||
-    fail "case $cases ($1): a game window is still open"
-}
-
-# Runs the game in the case's folder and checks how it ended: expect_failure description text
-expect_failure() {
-  printf 'stale message of an earlier run, longer than any of the texts the game writes' > "$case_dir/ERROR.txt"
-  start_case_game
-  wait_for_exit
-  if [ "$exit_status" -gt 128 ]; then
-    fail "case $cases ($1): killed by signal $((exit_status - 128))"
-  fi
-  [ "$exit_status" -eq 1 ] || fail "case $cases ($1): exit status $exit_status, not 1"
-  printf '%s' "$2" > "$work/expected"
-  cmp -s "$work/expected" "$case_dir/ERROR.txt" ||
-    fail "case $cases ($1): ERROR.txt holds \"$(cat "$case_dir/ERROR.txt")\", not \"$2\""
-  grep -Fxq -- "$2" "$work/stderr.$cases" ||
-    fail "case $cases ($1): standard error lacks the line \"$2\": $(cat "$work/stderr.$cases")"
-  no_window_left "$1"
-}
-
-# A picture the game can still read: it starts, writes no ERROR.txt and ends on F2.
-expect_start() {
-  start_case_game
-  wait_for_window
-  sleep 0.5
-  tap F2
-  wait_for_exit
-  [ "$exit_status" -eq 0 ] || fail "case $cases ($1): F2 ended the game with status $exit_status"
-  [ ! -e "$case_dir/ERROR.txt" ] || fail "case $cases ($1): ERROR.txt written: $(cat "$case_dir/ERROR.txt")"
-  no_window_left "$1"
-}
 
 # Each file missing alone names itself; pictures and the font as their paths, sounds by bare name.
 for file in $load_order; do
@@ -197,4 +102,4 @@ expect_failure "empty WAV, the last one loaded" "$sound_text"
 new_case; replace_with_start $bmp 6000
 expect_start "BMP cut in its pixel rows"
 
-echo "start-up failures: $cases cases ok"
+echo "start-up failures: $cases cases ok; worst peak memory $worst_peak_kb kB ($worst_peak_case)"

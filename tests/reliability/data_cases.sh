@@ -1,0 +1,126 @@
+# Shell helpers for tests that start the real game in a folder of its own
+# with data files missing, broken or hostile. Source it after
+# program_helpers.sh, with the build folder as $build. Every run's peak
+# memory is kept: worst_peak_kb and worst_peak_case.
+
+work=$(mktemp -d)
+# The game runs under time(1), which measures its peak memory: stop both.
+trap 'kill -9 $(ps -o pid= --ppid "$game_pid" 2>/dev/null) "$game_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The sound device plays no part here: the dummy driver always opens.
+SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER
+LC_ALL=C
+export LC_ALL
+
+# Every file the game reads at start-up, in the order it reads them.
+load_order="Images/background1.jpg Images/Bloc2.jpg Images/Bloc3.jpg Images/9Seyia.bmp Images/Dynamite.bmp
+Images/champignongeant.bmp Images/Homere.bmp Images/chateau.bmp Images/Rasengan.bmp Images/Piece.bmp
+Images/Cerbere.bmp Images/backgroundmenu.jpg Images/arial.ttf
+debut.wav qef_gameover.wav qef_tovikdie.wav qex_tovik-retrecit.wav qex_piece.wav qex_saut.wav qex_super-tovik.wav"
+
+cases=0
+worst_peak_kb=0
+worst_peak_case=""
+# When set, a run whose peak memory is above it fails.
+peak_limit_kb=${peak_limit_kb:-}
+
+# A fresh folder of links to the build's data, with the game beside them.
+new_case() {
+  cases=$((cases + 1))
+  case_dir="$work/$cases"
+  mkdir -p "$case_dir/Images"
+  for data_file in $load_order; do
+    ln -s "$build/$data_file" "$case_dir/$data_file"
+  done
+  ln -s "$build/tarmigo" "$case_dir/tarmigo"
+}
+
+# The error text for a missing file: its path as the game names it.
+missing_text() {
+  printf '%s' "$1"
+}
+
+remove() {
+  rm "$case_dir/$1"
+}
+
+# Replaces a data file by a real file (never writing through the link).
+replace_with() {
+  rm "$case_dir/$1"
+  printf "$2" > "$case_dir/$1"
+}
+
+# A copy of the real file's first $2 bytes (all of it when $2 is empty).
+replace_with_start() {
+  rm "$case_dir/$1"
+  if [ -n "$2" ]; then
+    head -c "$2" "$build/$1" > "$case_dir/$1"
+  else
+    cp "$build/$1" "$case_dir/$1"
+  fi
+}
+
+# Overwrites bytes of the case's own copy of a file: patch file offset printf-bytes.
+patch() {
+  printf "$3" | dd of="$case_dir/$1" bs=1 seek="$2" conv=notrunc 2>/dev/null
+}
+
+# Overwrites bytes of a copy of the real file at a byte offset: patch_copy file offset printf-bytes.
+patch_copy() {
+  replace_with_start "$1" ""
+  patch "$@"
+}
+
+start_case_game() {
+  (cd "$case_dir" && exec /usr/bin/time -f %M -o "$work/peak.$cases" ./tarmigo) >/dev/null 2>"$work/stderr.$cases" &
+  game_pid=$!
+}
+
+# After the game ended: its peak resident memory, against the worst so far and the limit.
+record_peak() {
+  peak_kb=$(tail -n 1 "$work/peak.$cases")
+  echo "case $cases ($1): status $exit_status, peak memory $peak_kb kB"
+  if [ "$peak_kb" -gt "$worst_peak_kb" ]; then
+    worst_peak_kb=$peak_kb
+    worst_peak_case=$1
+  fi
+  [ -z "$peak_limit_kb" ] || [ "$peak_kb" -le "$peak_limit_kb" ] ||
+    fail "case $cases ($1): peak memory $peak_kb kB, above $peak_limit_kb kB"
+}
+
+no_window_left() {
+  [ -z "$(xdotool search --name '^Programme vierge$' 2>/dev/null || true)" ] ||
+    fail "case $cases ($1): a game window is still open"
+}
+
+# Runs the game in the case's folder and checks how it ended: expect_failure description text
+expect_failure() {
+  printf 'stale message of an earlier run, longer than any of the texts the game writes' > "$case_dir/ERROR.txt"
+  start_case_game
+  wait_for_exit
+  record_peak "$1"
+  if [ "$exit_status" -gt 128 ]; then
+    fail "case $cases ($1): killed by signal $((exit_status - 128))"
+  fi
+  [ "$exit_status" -eq 1 ] || fail "case $cases ($1): exit status $exit_status, not 1"
+  printf '%s' "$2" > "$work/expected"
+  cmp -s "$work/expected" "$case_dir/ERROR.txt" ||
+    fail "case $cases ($1): ERROR.txt holds \"$(cat "$case_dir/ERROR.txt")\", not \"$2\""
+  grep -Fxq -- "$2" "$work/stderr.$cases" ||
+    fail "case $cases ($1): standard error lacks the line \"$2\": $(cat "$work/stderr.$cases")"
+  no_window_left "$1"
+}
+
+# Data the game can still read: it starts, writes no ERROR.txt and ends on F2.
+expect_start() {
+  start_case_game
+  wait_for_window
+  sleep 0.5
+  tap F2
+  wait_for_exit
+  record_peak "$1"
+  [ "$exit_status" -eq 0 ] || fail "case $cases ($1): F2 ended the game with status $exit_status"
+  [ ! -e "$case_dir/ERROR.txt" ] || fail "case $cases ($1): ERROR.txt written: $(cat "$case_dir/ERROR.txt")"
+  no_window_left "$1"
+}
+
