@@ -50,5 +50,8 @@ bool rasterise_glyph(FT_Library library, FT_Glyph& glyph, int32_t largestSide)
     if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0)
         return false;
     FT_Bitmap& bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph)->bitmap;
-    return fits(long(bitmap.width), long(bitmap.rows), largestSide) && to_full_coverage(library, bitmap);
+    // A bitmap font may give a glyph a size and no rows at all.
+    const bool hasPixels = bitmap.buffer != nullptr || bitmap.width == 0 || bitmap.rows == 0;
+    return hasPixels && fits(long(bitmap.width), long(bitmap.rows), largestSide) &&
+           to_full_coverage(library, bitmap);
 }

@@ -12,5 +12,5 @@
 // most largestSide pixels on each side, and returns true. Returns false,
 // the glyph left for the caller to free, when it has no such bitmap: too
 // large (measured before anything is rasterised), refused by the
-// rasteriser, or of pixels that are not grey levels.
+// rasteriser, without pixels for its size, or of pixels that are not grey levels.
 bool rasterise_glyph(FT_Library library, FT_Glyph& glyph, int32_t largestSide);

@@ -51,7 +51,7 @@ protected:
         source.width = width;
         source.rows = rows;
         source.pitch = pitch;
-        source.buffer = buffer.data();
+        source.buffer = buffer.empty() ? nullptr : buffer.data();
         source.pixel_mode = pixelMode;
         source.num_grays = pixelMode == FT_PIXEL_MODE_GRAY ? 256 : 0;
         FT_Glyph glyph = nullptr;
@@ -82,6 +82,7 @@ TEST_F(GlyphRaster, KeepsOnlyGreyBitmapsOfBoundedSize)
         {"a 4-bit bitmap", bitmap_glyph(FT_PIXEL_MODE_GRAY4, 13, 5, 7), true},
         {"a 1-bit bitmap too wide", bitmap_glyph(FT_PIXEL_MODE_MONO, LargestSide + 1, 1, 41), false},
         {"a colour bitmap", bitmap_glyph(FT_PIXEL_MODE_BGRA, 4, 4, 16), false},
+        {"a 1-bit bitmap with a size and no pixels", bitmap_glyph(FT_PIXEL_MODE_MONO, 13, 5, 0), false},
     };
     for (const Case& c : cases) {
         FT_Glyph glyph = c.glyph;
@@ -134,6 +135,8 @@ TEST(HostileFont, WithoutAUsableGlyphEndsWithAMessageNamingTheFile)
         {"units per em 16", liberation_with_units_per_em(16)},
         // The glyph outlines are cut off: every glyph loads, and is empty.
         {"the font cut after 250000 bytes", liberation_start(250000)},
+        // Its one glyph has a size and no pixels: reading them once crashed.
+        {"a bitmap font without rows", mono_bdf_font_without_rows()},
     };
     const std::string text = "Images/arial.ttf : aucun caract\xE8re utilisable dans la police";
     for (const Case& c : cases) {

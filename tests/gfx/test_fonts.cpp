@@ -76,6 +76,13 @@ std::string mono_bdf_font()
     return font + "ENDCHAR\nENDFONT\n";
 }
 
+std::string mono_bdf_font_without_rows()
+{
+    std::string font = mono_bdf_font();
+    const size_t rows = font.find("BITMAP\n");
+    return font.erase(rows, font.find("ENDCHAR") - rows);
+}
+
 bool mono_glyph_pixel_set(int32_t column, int32_t row)
 {
     return (MonoGlyphRowBits[row] >> (15 - column)) & 1;

@@ -20,5 +20,7 @@ std::string liberation_start(size_t length);
 constexpr int32_t MonoGlyphWidth = 13;
 constexpr int32_t MonoGlyphRows = 5;
 std::string mono_bdf_font();
+// The same font with the glyph's rows left out: FreeType gives it its size and no pixels.
+std::string mono_bdf_font_without_rows();
 // Whether pixel (column, row) of that glyph is set; row 0 is its top.
 bool mono_glyph_pixel_set(int32_t column, int32_t row);
