@@ -21,7 +21,7 @@ run: deps all
 	cd $(BUILD) && ./tarmigo
 
 # Every test, then the logic, drawing and playthrough tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then 30 s of fuzzing.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then 30 s of each fuzz target.
 test: deps all sanitized
 	scripts/with-display ctest --test-dir $(BUILD) --output-on-failure -j 2
 	scripts/with-display ctest --test-dir $(SANITIZE_BUILD) -L sanitized --output-on-failure -j 2
@@ -31,15 +31,19 @@ sanitized:
 	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DTARMIGO_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
-# The BMP reader under libFuzzer for FUZZ_SECONDS; the corpus grows in $(FUZZ_BUILD)/corpus.
+# Each fuzz target under libFuzzer for FUZZ_SECONDS: the BMP reader, the WAV
+# check with the mixer behind it, the glyph path; corpora grow in $(FUZZ_BUILD)/corpus.
+FUZZERS = bmp_reader_fuzz wav_header_fuzz glyph_fuzz
 fuzz: deps
 	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
 	    -DTARMIGO_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target bmp_reader_fuzz
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 	tests/fuzz/make_seeds.sh $(FUZZ_BUILD)/seeds
-	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/tests/fuzz/bmp_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	    -print_final_stats=1 $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
+	for fuzzer in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$fuzzer && \
+	  $(FUZZ_BUILD)/tests/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$fuzzer $(FUZZ_BUILD)/seeds/$$fuzzer || exit 1; \
+	done
 
 # The benchmarks against their yardsticks, under an Xvfb of their own, as one table.
 bench: deps all

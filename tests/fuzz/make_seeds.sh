@@ -1,8 +1,9 @@
 #!/bin/sh
-# Writes a few small, valid 24-bit BMP files into the folder $1, as the
-# fuzzer's starting points: widths 1, 2 and 3 cover every row filler.
+# Writes small valid inputs into one folder per fuzz target under $1, as the
+# fuzzers' starting points: BMP files of widths 1, 2 and 3 (every row
+# filler), PCM and IMA ADPCM WAV files, and a 1-bit BDF font.
 set -eu
-mkdir -p "$1"
+mkdir -p "$1/bmp_reader_fuzz" "$1/wav_header_fuzz" "$1/glyph_fuzz"
 
 le32() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $((($1 >> 8) & 255)))\\$(printf %03o $((($1 >> 16) & 255)))\\$(printf %03o $((($1 >> 24) & 255)))"; }
 le16() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $((($1 >> 8) & 255)))"; }
@@ -17,6 +18,55 @@ bmp() { # width height file
   } > "$3"
 }
 
-bmp 1 3 "$1/one-wide.bmp"
-bmp 2 2 "$1/two-by-two.bmp"
-bmp 3 1 "$1/three-wide.bmp"
+bmp 1 3 "$1/bmp_reader_fuzz/one-wide.bmp"
+bmp 2 2 "$1/bmp_reader_fuzz/two-by-two.bmp"
+bmp 3 1 "$1/bmp_reader_fuzz/three-wide.bmp"
+
+wav() { # encoding channels rate block-align bits format-extension-bytes data-bytes file
+  {
+    printf 'RIFF'; le32 $((4 + 8 + 16 + $6 + 8 + $7)); printf 'WAVEfmt '; le32 $((16 + $6))
+    le16 "$1"; le16 "$2"; le32 "$3"; le32 $(($3 * $4)); le16 "$4"; le16 "$5"
+    [ "$6" -eq 0 ] || { le16 2; le16 505; }
+    printf 'data'; le32 "$7"
+    head -c "$7" /dev/urandom
+  } > "$8"
+}
+
+wav 1 1 22050 2 16 0 64 "$1/wav_header_fuzz/pcm-16-mono.wav"
+wav 1 2 44100 2 8 0 33 "$1/wav_header_fuzz/pcm-8-stereo.wav"
+wav 17 1 22050 256 4 4 512 "$1/wav_header_fuzz/ima-adpcm.wav"
+
+cat > "$1/glyph_fuzz/mono.bdf" <<'BDF'
+STARTFONT 2.1
+FONT -tarmigo-seed-medium-r-normal--80-600-96-96-c-140-iso8859-1
+SIZE 60 96 96
+FONTBOUNDINGBOX 13 5 0 0
+STARTPROPERTIES 3
+PIXEL_SIZE 80
+CHARSET_REGISTRY "ISO8859"
+CHARSET_ENCODING "1"
+ENDPROPERTIES
+CHARS 2
+STARTCHAR A
+ENCODING 65
+SWIDTH 500 0
+DWIDTH 14 0
+BBX 13 5 0 0
+BITMAP
+FFF8
+8008
+AAA8
+8008
+FFF8
+ENDCHAR
+STARTCHAR B
+ENCODING 66
+SWIDTH 500 0
+DWIDTH 9 0
+BBX 8 2 0 0
+BITMAP
+FF
+81
+ENDCHAR
+ENDFONT
+BDF
