@@ -3,7 +3,7 @@
 // Before main, app/static_start_up.cpp has started the frame clock, taken the
 // first keyboard snapshot and opened the sound bank; a sound-system failure
 // has already ended the process there. The stage layouts, menu entries and
-// credit lines are constants, built before that.
+// credit lines are constants that static initialisation builds too.
 
 #include "app/frame_clock.h"
 #include "app/frame_pacer.h"

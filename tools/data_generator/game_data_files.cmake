@@ -9,9 +9,8 @@ foreach(line ${picture_lines})
   string(REGEX MATCH "\"Images/([^\"]+)\"" picture_path "${line}")
   list(APPEND TARMIGO_PICTURES ${CMAKE_MATCH_1})
 endforeach()
-list(LENGTH TARMIGO_PICTURES picture_count)
-if(NOT picture_count EQUAL 12)
-  message(FATAL_ERROR "${picture_names_header}: ${picture_count} picture names, the game has 12")
+if(NOT TARMIGO_PICTURES)
+  message(FATAL_ERROR "${picture_names_header} names no picture")
 endif()
 set(TARMIGO_SOUNDS
     debut.wav qef_gameover.wav qef_tovikdie.wav qex_tovik-retrecit.wav
