@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,10 @@ namespace {
 constexpr int DeviceFrequency = 44100;
 constexpr int DeviceChannels = 2;
 constexpr int DeviceChunkFrames = 1024; // 23 ms, short enough for a jump sound to feel immediate
+
+// ALSA prints its own errors about a missing card on standard error, some
+// eight lines, before our one line says the same.
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
 bool open_with_current_driver()
 {
@@ -37,6 +42,7 @@ int bytes_per_second_of_open_device()
 
 bool open_sound_device(int& bytesPerSecond)
 {
+    snd_lib_error_set_handler(ignore_alsa_error);
     if (!open_with_current_driver()) {
         std::string reason = SDL_GetError();
         // SDL 1.2 offers its dummy driver only to a program that asks for it by name.

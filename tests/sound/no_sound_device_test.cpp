@@ -29,6 +29,7 @@ struct UnusableDevice {
     const char* what;
     const char* driver;
     const char* diskFile; // for the disk driver; null: not set
+    const char* alsaDevice; // for the ALSA driver; null: its default
 };
 
 class NoSoundDeviceTest : public ::testing::TestWithParam<UnusableDevice> {};
@@ -41,6 +42,8 @@ TEST_P(NoSoundDeviceTest, SoundsPlaySilentlyInRealTimeAndTheWarningAppearsOnce)
             setenv("SDL_AUDIODRIVER", device.driver, 1);
             if (device.diskFile)
                 setenv("SDL_DISKAUDIOFILE", device.diskFile, 1);
+            if (device.alsaDevice)
+                setenv("AUDIODEV", device.alsaDevice, 1);
             init_sound_bank();
             load_sound(SoundBank, "tone.wav", StartSound);
             for (int frame = 0; frame < 3; ++frame) {
@@ -68,6 +71,9 @@ TEST_P(NoSoundDeviceTest, SoundsPlaySilentlyInRealTimeAndTheWarningAppearsOnce)
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
     EXPECT_FALSE(outcome.errorFileWritten) << outcome.errorFile;
     EXPECT_EQ(occurrences(outcome.standardError, SoundOffWarning), 1u) << outcome.standardError;
+    // Our line and the child's figures only: the sound library's own complaints are not printed.
+    EXPECT_EQ(occurrences(outcome.standardError, "\n"), 1u + occurrences(outcome.standardError, "="))
+        << outcome.standardError;
     EXPECT_NEAR(reported_value(outcome, "position"), ToneMs, 1);
     // The silent device consumes the mix at the pace of a real one (less its first two buffers).
     long elapsed = reported_value(outcome, "elapsed");
@@ -77,8 +83,9 @@ TEST_P(NoSoundDeviceTest, SoundsPlaySilentlyInRealTimeAndTheWarningAppearsOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, NoSoundDeviceTest,
-    ::testing::Values(UnusableDevice{"a driver that does not exist", "no-such-driver", nullptr},
-                      UnusableDevice{"a driver that cannot open", "disk", "/nonexistent-directory/mix.raw"}));
+    ::testing::Values(UnusableDevice{"a driver that does not exist", "no-such-driver", nullptr, nullptr},
+                      UnusableDevice{"a driver that cannot open", "disk", "/nonexistent-directory/mix.raw", nullptr},
+                      UnusableDevice{"an ALSA card that does not exist", "alsa", nullptr, "hw:99"}));
 
 TEST(SoundShutDown, TheProcessEndsWithoutWaitingForPlayingSounds)
 {
