@@ -3,6 +3,7 @@
 
 #include "app/frame_clock.h"
 #include "app/keyboard.h"
+#include "app/standard_descriptors.h"
 #include "sound/sound_bank.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 struct StaticStartUp {
     StaticStartUp()
     {
+        keep_standard_descriptors_open(); // before anything opens a file
         start_frame_clock(FrameClock);
         reset_keyboard(FrameClock);
         init_sound_bank();

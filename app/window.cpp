@@ -2,21 +2,41 @@
 
 #include "app/frame_loop.h"
 
+#include "common/common.h"
 #include "platform/glut_keyboard.h"
 
 #include <GL/freeglut.h>
 #include <GL/glu.h>
+#include <X11/Xlib.h>
 
 #include <cstdlib>
 
 WindowSizeRecord WindowSize;
 
 namespace {
+
 char ProgramName[] = "myprogram";
+constexpr size_t MostDisplayNameBytesShown = 60;
+
+// Without a display freeglut ends the process with a line of its own and no
+// ERROR.txt: ask the X server first.
+void check_display()
+{
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name)
+        abort_with_message("DISPLAY non d\xE9" "fini : la fen\xEAtre du jeu ne peut pas s'ouvrir");
+    Display* display = XOpenDisplay(name);
+    if (!display)
+        abort_with_message("Affichage " + printable_excerpt(name, MostDisplayNameBytesShown) +
+                           " inaccessible : la fen\xEAtre du jeu ne peut pas s'ouvrir");
+    XCloseDisplay(display);
+}
+
 }
 
 void create_window(WindowSizeRecord& size, int width, int height, const std::string& title)
 {
+    check_display();
     int argumentCount = 1;
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);

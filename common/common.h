@@ -1,16 +1,25 @@
 #pragma once
 // Small helpers every part of the game uses.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-// Writes the text to "ERROR.txt" in the working directory (no line end
-// added, the file overwritten), repeats it with a line end on standard
-// error, and ends the process with exit status 1.
+// Prints the text with a line end on standard error, writes it to
+// "ERROR.txt" in the working directory (no line end added; whatever stood
+// there, a link included, is replaced, not written through), and ends the
+// process with exit status 1. When ERROR.txt cannot be written, a second
+// line on standard error says so.
 [[noreturn]] void abort_with_message(const std::string& text);
 
-// True when the file can be opened for reading.
+// True when the path names a regular file (links followed) that can be
+// opened for reading. Never blocks: a FIFO counts as missing.
 bool file_exists(const std::string& path);
+
+// Text from outside (an input line, an environment variable) as a message
+// may show it: its first mostBytes bytes, each byte that is not printable
+// ASCII (or is a backslash) as \xHH, and "..." when cut.
+std::string printable_excerpt(const std::string& text, size_t mostBytes);
 
 // The number as "%d" writes it.
 std::string int_to_text(int32_t number);

@@ -73,7 +73,8 @@ void load_font(GlyphFont& font, const std::string& path, int size)
 {
     if (FT_Init_FreeType(&font.library) != 0)
         abort_with_message("FT_Init_FreeType failed");
-    if (FT_New_Face(font.library, path.c_str(), 0, &font.face) != 0)
+    // FreeType's own open would wait for ever on a FIFO.
+    if (!file_exists(path) || FT_New_Face(font.library, path.c_str(), 0, &font.face) != 0)
         abort_with_message("FT_New_Face failed (there is probably a problem with your font file)");
     // Sizes are 26.6 fixed point.
     FT_Set_Char_Size(font.face, size * 64, size * 64, DotsPerInch, DotsPerInch);

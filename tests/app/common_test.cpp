@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -36,18 +40,121 @@ INSTANTIATE_TEST_SUITE_P(
                       AbortCase{"an older, longer message is overwritten", "debut.wav",
                                 "a much longer message from an earlier run"}));
 
-TEST(FileExists, TellsWhetherAFileCanBeOpened)
+// What stands at ERROR.txt before the failure, made in the child's folder;
+// a link points to a file outside it.
+struct ErrorFileSetUp {
+    const char* what;
+    std::function<void(const std::string& elsewhere)> make;
+};
+
+class AbortOverWhatStandsThereTest : public ::testing::TestWithParam<ErrorFileSetUp> {};
+
+// A link or a FIFO at ERROR.txt is replaced by a plain file holding the
+// message; the file a link points to stays as it was.
+TEST_P(AbortOverWhatStandsThereTest, ReplacesItWithoutFollowingOrWaiting)
+{
+    char elsewhere[] = "/tmp/tarmigo-elsewhere-XXXXXX";
+    int descriptor = mkstemp(elsewhere);
+    ASSERT_GE(descriptor, 0);
+    close(descriptor);
+    write_whole_file(elsewhere, "not to be overwritten");
+
+    ChildOutcome outcome = run_in_child([] { abort_with_message("Images/x.jpg"); },
+                                        [&] { GetParam().make(elsewhere); });
+    std::string elsewhereAfter = read_whole_file(elsewhere);
+    unlink(elsewhere);
+    ASSERT_TRUE(outcome.exited) << GetParam().what;
+    EXPECT_EQ(outcome.exitStatus, 1) << GetParam().what;
+    EXPECT_EQ(outcome.errorFile, "Images/x.jpg") << GetParam().what;
+    EXPECT_EQ(outcome.standardError, "Images/x.jpg\n") << GetParam().what;
+    EXPECT_EQ(elsewhereAfter, "not to be overwritten") << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorFiles, AbortOverWhatStandsThereTest,
+    ::testing::Values(
+        ErrorFileSetUp{"a link to another file",
+                       [](const std::string& elsewhere) { (void)symlink(elsewhere.c_str(), "ERROR.txt"); }},
+        ErrorFileSetUp{"a dangling link", [](const std::string&) { (void)symlink("nowhere/ERROR.txt", "ERROR.txt"); }},
+        ErrorFileSetUp{"a FIFO", [](const std::string&) { mkfifo("ERROR.txt", 0644); }}));
+
+TEST(AbortWithMessage, SaysSoWhenErrorTxtCannotBeWritten)
+{
+    // A folder cannot be replaced by a file, not even by root.
+    ChildOutcome outcome = run_in_child([] { abort_with_message("debut.wav"); },
+                                        [] { mkdir("ERROR.txt", 0755); });
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.standardError.substr(0, 10), "debut.wav\n");
+    const std::string saysSo = "ERROR.txt : \xE9" "criture impossible (";
+    EXPECT_EQ(outcome.standardError.substr(10, saysSo.size()), saysSo);
+    EXPECT_NE(outcome.standardError.find("), le message ci-dessus n'y est pas\n"), std::string::npos)
+        << outcome.standardError;
+}
+
+struct PathKind {
+    const char* what;
+    std::function<void()> make; // makes "path" in the child's folder
+    bool exists;
+};
+
+class FileExistsTest : public ::testing::TestWithParam<PathKind> {};
+
+TEST_P(FileExistsTest, TakesOnlyRegularFilesAndNeverBlocks)
 {
     ChildOutcome outcome = run_in_child(
+        [] { std::exit(file_exists("path") ? 10 : 20); },
         [] {
-            bool seen = file_exists("present.txt");
-            bool missing = !file_exists("missing.txt");
-            bool empty = !file_exists("");
-            std::exit(seen && missing && empty ? 0 : 3);
-        },
-        [] { write_whole_file("present.txt", "x"); });
-    EXPECT_EQ(outcome.exitStatus, 0);
+            write_whole_file("regular.txt", "x");
+            GetParam().make();
+        });
+    ASSERT_TRUE(outcome.exited) << GetParam().what;
+    EXPECT_EQ(outcome.exitStatus, GetParam().exists ? 10 : 20) << GetParam().what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FileExistsTest,
+    ::testing::Values(PathKind{"a regular file", [] { write_whole_file("path", "x"); }, true},
+                      PathKind{"an empty regular file", [] { write_whole_file("path", ""); }, true},
+                      PathKind{"a link to a regular file", [] { (void)symlink("regular.txt", "path"); }, true},
+                      PathKind{"nothing", [] {}, false},
+                      PathKind{"a dangling link", [] { (void)symlink("missing.txt", "path"); }, false},
+                      PathKind{"a FIFO", [] { mkfifo("path", 0644); }, false},
+                      PathKind{"a link to a FIFO",
+                               [] {
+                                   mkfifo("fifo", 0644);
+                                   (void)symlink("fifo", "path");
+                               },
+                               false},
+                      PathKind{"a folder", [] { mkdir("path", 0755); }, false},
+                      PathKind{"a device", [] { (void)symlink("/dev/zero", "path"); }, false}));
+
+TEST(FileExists, AnEmptyPathIsMissing)
+{
+    EXPECT_FALSE(file_exists(""));
+}
+
+struct OutsideText {
+    const char* what;
+    std::string line;
+    std::string excerpt;
+};
+
+class PrintableExcerptTest : public ::testing::TestWithParam<OutsideText> {};
+
+TEST_P(PrintableExcerptTest, ShowsAShortPrintableExcerpt)
+{
+    EXPECT_EQ(printable_excerpt(GetParam().line, 60), GetParam().excerpt) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PrintableExcerptTest,
+    ::testing::Values(OutsideText{"a short line as it is", "3 Space", "3 Space"},
+                      OutsideText{"60 bytes, not cut", std::string(60, 'x'), std::string(60, 'x')},
+                      OutsideText{"a long line cut after 60 bytes", std::string(100000, 'x'), std::string(60, 'x') + "..."},
+                      OutsideText{"terminal escapes and the bell", "\x1b[2J\a", "\\x1B[2J\\x07"},
+                      OutsideText{"a NUL byte does not end it", std::string("3 D\0Z", 5), "3 D\\x00Z"},
+                      OutsideText{"Latin-1 and the backslash", "\xE9\\", "\\xE9\\x5C"}));
 
 struct NumberText {
     int32_t number;

@@ -52,28 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptLine{"3 Space", ReplayLine::Invalid, 0, 0},
                       ScriptLine{"99999999999 D", ReplayLine::Invalid, 0, 0}));
 
-struct BadLine {
-    const char* what;
-    std::string line;
-    std::string excerpt;
-};
-
-class LineExcerptTest : public ::testing::TestWithParam<BadLine> {};
-
-TEST_P(LineExcerptTest, ShowsAShortPrintableExcerpt)
-{
-    EXPECT_EQ(line_excerpt(GetParam().line), GetParam().excerpt) << GetParam().what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineExcerptTest,
-    ::testing::Values(BadLine{"a short line as it is", "3 Space", "3 Space"},
-                      BadLine{"60 bytes, not cut", std::string(60, 'x'), std::string(60, 'x')},
-                      BadLine{"a long line cut after 60 bytes", std::string(100000, 'x'), std::string(60, 'x') + "..."},
-                      BadLine{"terminal escapes and the bell", "\x1b[2J\a", "\\x1B[2J\\x07"},
-                      BadLine{"a NUL byte does not end it", std::string("3 D\0Z", 5), "3 D\\x00Z"},
-                      BadLine{"Latin-1 and the backslash", "\xE9\\", "\\xE9\\x5C"}));
-
 struct CommandLine {
     std::vector<const char*> arguments; // after the program's name
     bool accepted;

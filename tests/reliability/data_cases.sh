@@ -71,8 +71,10 @@ patch_copy() {
   patch "$@"
 }
 
+# Starts the game in the case's folder; any words given come before the
+# game's name (env -u DISPLAY, ...).
 start_case_game() {
-  (cd "$case_dir" && exec /usr/bin/time -f %M -o "$work/peak.$cases" ./tarmigo) >/dev/null 2>"$work/stderr.$cases" &
+  (cd "$case_dir" && exec /usr/bin/time -f %M -o "$work/peak.$cases" "$@" ./tarmigo) >/dev/null 2>"$work/stderr.$cases" &
   game_pid=$!
 }
 
@@ -93,11 +95,21 @@ no_window_left() {
     fail "case $cases ($1): a game window is still open"
 }
 
+stale_error_file() {
+  printf 'stale message of an earlier run, longer than any of the texts the game writes' > "$case_dir/ERROR.txt"
+}
+
 # Runs the game in the case's folder and checks how it ended: expect_failure description text
 expect_failure() {
-  printf 'stale message of an earlier run, longer than any of the texts the game writes' > "$case_dir/ERROR.txt"
+  stale_error_file
   start_case_game
   wait_for_exit
+  check_failure "$1" "$2"
+}
+
+# How a run started by start_case_game ended: status 1 by exit, the text in
+# ERROR.txt and as a line on standard error, no window left: check_failure description text
+check_failure() {
   record_peak "$1"
   if [ "$exit_status" -gt 128 ]; then
     fail "case $cases ($1): killed by signal $((exit_status - 128))"

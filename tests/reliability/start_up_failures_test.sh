@@ -80,7 +80,7 @@ expect_failure "BMP 16385 wide" "$too_large_text"
 new_case; patch_copy $bmp 22 '\377\377\377\177'
 expect_failure "BMP 2^31-1 high" "$too_large_text"
 new_case; rm "$case_dir/$bmp"; mkdir "$case_dir/$bmp"
-expect_failure "a folder named like the BMP" "$short_bmp_text"
+expect_failure "a folder named like the BMP" "$(missing_text $bmp)"
 
 # Pictures for the decoder.
 new_case; replace_with Images/Bloc3.jpg 'this is no JPEG\n'

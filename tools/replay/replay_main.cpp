@@ -8,6 +8,7 @@
 #include "app/frame_clock.h"
 #include "app/frame_loop.h"
 #include "app/game_start.h"
+#include "common/common.h"
 #include "game/actors.h"
 #include "game/screens.h"
 #include "platform/keyboard_state.h"
@@ -23,6 +24,8 @@
 #include <string>
 
 namespace {
+
+constexpr size_t MostLineBytesShown = 60; // of a bad input line, in its error
 
 void hold_keys(uint32_t heldKeys)
 {
@@ -92,7 +95,7 @@ int main(int argumentCount, char** arguments)
             break;
         case ReplayLine::Invalid:
             std::fprintf(stderr, "tarmigo-replay: line %d: expected \"COUNT KEYS\": %s\n", lineNumber,
-                         line_excerpt(line).c_str());
+                         printable_excerpt(line, MostLineBytesShown).c_str());
             return 2;
         case ReplayLine::Step:
             for (int64_t frame = 0; frame < step.frames; ++frame)

@@ -1,7 +1,6 @@
 #include "tools/replay/replay_script.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -61,23 +60,4 @@ ReplayLine parse_replay_line(const std::string& line, ReplayStep& step)
     step.frames = std::stoll(count);
     step.heldKeys = heldKeys;
     return ReplayLine::Step;
-}
-
-std::string line_excerpt(const std::string& line)
-{
-    constexpr size_t MostBytesShown = 60;
-    std::string excerpt;
-    for (size_t i = 0; i < line.size() && i < MostBytesShown; ++i) {
-        unsigned char byte = static_cast<unsigned char>(line[i]);
-        if (byte >= ' ' && byte <= '~' && byte != '\\') {
-            excerpt += char(byte);
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            excerpt += escaped;
-        }
-    }
-    if (line.size() > MostBytesShown)
-        excerpt += "...";
-    return excerpt;
 }

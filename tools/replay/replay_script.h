@@ -26,7 +26,3 @@ struct ReplayStep {
 enum class ReplayLine { Step, Skip, Invalid };
 
 ReplayLine parse_replay_line(const std::string& line, ReplayStep& step);
-
-// A bad line as an error message may show it: its first 60 bytes, each byte
-// that is not printable ASCII (or is a backslash) as \xHH, and "..." when cut.
-std::string line_excerpt(const std::string& line);
