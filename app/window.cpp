@@ -9,6 +9,7 @@
 #include <GL/glu.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 WindowSizeRecord WindowSize;
@@ -57,7 +58,15 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
 
 void reshape_window(int width, int height)
 {
-    glViewport(0, 0, width, height);
+    // A window larger than the GL can draw into crashes the software driver:
+    // it is given back at the largest size the GL takes.
+    GLint largest[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    int drawnWidth = std::min(width, int(largest[0]));
+    int drawnHeight = std::min(height, int(largest[1]));
+    if (drawnWidth != width || drawnHeight != height)
+        glutReshapeWindow(drawnWidth, drawnHeight);
+    glViewport(0, 0, drawnWidth, drawnHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0, WindowSize.width, 0, WindowSize.height);
