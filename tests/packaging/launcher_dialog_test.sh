@@ -2,6 +2,7 @@
 # The launcher of the .deb shows a failure's ERROR.txt in the first dialog
 # program the desktop has (zenity, kdialog, xmessage), in UTF-8, and still
 # ends with status 1; without one the message is only on standard error.
+# Without a display the dialog cannot show either, and the status stays 1.
 # Fake dialog programs that record their arguments stand first on PATH,
 # beside only the tools the launcher needs, so the machine's own are hidden.
 # Usage (with a display): launcher_dialog_test.sh PACKAGE_FOLDER SOURCE_FOLDER
@@ -80,11 +81,16 @@ xmessage xmessage
 none
 EOF
 
-# 3. Status 1 with no ERROR.txt (no window system to reach): no dialog.
+# 3. No window system to reach: the game names the display in ERROR.txt, and
+# the dialog, which cannot show either, failing does not change the status.
 dialogs_available zenity
 launcher_status=0
 launch DISPLAY=:unreachable 2>/dev/null || launcher_status=$?
 [ "$launcher_status" -eq 1 ] || fail "without a display the launcher ended with status $launcher_status"
-[ ! -e "$dialog_log" ] || fail "a dialog was shown with no ERROR.txt"
+case $(iconv -f ISO-8859-1 -t UTF-8 "$error_file") in
+  "Affichage :unreachable inaccessible : "*) ;;
+  *) fail "without a display ERROR.txt says \"$(cat "$error_file")\"" ;;
+esac
+grep -q "^--text=Affichage :unreachable" "$dialog_log" || fail "without a display the dialog was not tried: $(cat "$dialog_log" 2>&1)"
 
 echo "launcher dialog test passed"
