@@ -42,7 +42,7 @@ dialogs_available zenity kdialog xmessage
 launch &
 game_pid=$!
 wait_for_window
-xdotool key --window "$window_id" F2
+tap F2
 wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
 [ ! -e "$dialog_log" ] || fail "a good start showed a dialog: $(cat "$dialog_log")"

@@ -38,7 +38,7 @@ wait_for_window
 player_folder="$work/home/.local/share/tarmigo"
 [ "$(readlink "$player_folder/Images")" = "$root/usr/share/games/tarmigo/Images" ] ||
   fail "the player's folder does not link the installed pictures"
-xdotool key --window "$window_id" F2
+tap F2
 wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 ended the installed game with status $exit_status"
 [ -z "$(ls -A "$work/elsewhere")" ] || fail "the game wrote into the folder it was started from"

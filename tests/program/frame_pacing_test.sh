@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real frame loop's pace: Xvfb has no vertical sync, so the pacer alone
-# keeps frames 1/60 s apart. A preloaded library notes the time of every
-# buffer swap and the game's dt at it, and changes nothing the game draws.
+# keeps frames 1/60 s apart. The benchmarks' swap log, preloaded, notes the
+# time of every buffer swap and the game's dt at it, and changes nothing the
+# game draws.
 # After a second of start-up, three seconds of the menu must show 60 frames a
 # second, give or take 2, and the dt of 1/60 s frames in whole milliseconds:
 # 0.016 or 0.017, 0.016 in about one frame of three. A wake-up that comes a
