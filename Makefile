@@ -33,10 +33,12 @@ sanitized:
 
 # Each fuzz target under libFuzzer for FUZZ_SECONDS: the BMP reader, the WAV
 # check with the mixer behind it, the glyph path; corpora grow in $(FUZZ_BUILD)/corpus.
+# An existing $(FUZZ_BUILD) is configured again, as it may predate a fuzz target.
 FUZZERS = bmp_reader_fuzz wav_header_fuzz glyph_fuzz
 fuzz: deps
-	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
-	    -DTARMIGO_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@if [ -f $(FUZZ_BUILD)/CMakeCache.txt ]; then cmake $(FUZZ_BUILD) >/dev/null; \
+	else CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+	    -DTARMIGO_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 	tests/fuzz/make_seeds.sh $(FUZZ_BUILD)/seeds
 	for fuzzer in $(FUZZERS); do \
