@@ -1,7 +1,7 @@
 #include "app/window.h"
 
 #include "app/frame_loop.h"
-
+#include "app/rasteriser_threads.h"
 #include "common/common.h"
 #include "platform/glut_keyboard.h"
 
@@ -38,6 +38,7 @@ void check_display()
 void create_window(WindowSizeRecord& size, int width, int height, const std::string& title)
 {
     check_display();
+    choose_rasteriser_threads();
     int argumentCount = 1;
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);

@@ -1,8 +1,10 @@
 // The yardstick for the game's own figures: an empty freeglut window of the
-// game's size and kind that only clears and swaps, paced like the game.
+// game's size and kind that only clears and swaps, paced like the game and
+// with as many rasteriser threads.
 
 #include "app/frame_clock.h"
 #include "app/frame_pacer.h"
+#include "app/rasteriser_threads.h"
 
 #include <GL/freeglut.h>
 
@@ -23,6 +25,7 @@ void clear_and_swap()
 int main()
 {
     start_frame_clock(FrameClock);
+    choose_rasteriser_threads();
     int glutArgumentCount = 1;
     char* glutArguments[] = {ProgramName, nullptr};
     glutInit(&glutArgumentCount, glutArguments);

@@ -10,6 +10,7 @@
 // blend, blended. The rasteriser's thread count is the caller's to set.
 
 #include "app/frame_loop.h"
+#include "app/rasteriser_threads.h"
 #include "app/game_start.h"
 #include "game/actors.h"
 #include "game/screens.h"
@@ -97,7 +98,8 @@ void save_setup()
          << "depth_bits " << depthBits << "\n"
          << "blocks_blended " << TextureTable[BrickBlockTexture].transparent
          << TextureTable[StoneBlockTexture].transparent << "\n"
-         << "rasteriser_threads " << rasteriser_thread_count() << "\n";
+         << "rasteriser_threads " << rasteriser_thread_count() << "\n"
+         << "chosen_threads " << RasteriserThreads << "\n";
 }
 
 }

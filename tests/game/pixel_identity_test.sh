@@ -20,7 +20,8 @@ setting() { awk -v name="$2" '$1 == name { print $2 }' "$work/$1/setup.txt"; }
 [ "$(setting before depth_bits)" -gt 0 ] || fail "the reference window has no depth buffer"
 [ "$(setting game blocks_blended)" = 00 ] || fail "the game blends its JPEG blocks"
 [ "$(setting before blocks_blended)" = 11 ] || fail "the reference does not blend the blocks"
-if grep -q '^renderer llvmpipe' "$work/game/setup.txt" && [ "$(nproc)" -gt "$(setting game rasteriser_threads)" ]; then
+if grep -q '^renderer llvmpipe' "$work/game/setup.txt" && [ "$(nproc)" -gt "$(setting game chosen_threads)" ]; then
+  [ "$(setting game rasteriser_threads)" -eq "$(setting game chosen_threads)" ] || fail "the game does not use its thread count"
   [ "$(setting before rasteriser_threads)" -eq "$(nproc)" ] || fail "the reference does not use the driver's thread count"
 fi
 
