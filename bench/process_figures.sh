@@ -1,19 +1,31 @@
 #!/bin/sh
-# Whole-process figures of the real game on its play screen against an empty
-# paced freeglut window of the same size, in the same run on one X server:
-# CPU seconds per wall second, frames per second (swaps), the game's own dt
-# in every frame (read from its frame clock at each swap), and peak resident
-# memory. Prints one "name value" line per figure.
-# Usage: process_figures.sh BUILD-FOLDER [SECONDS]   (run under an X server)
+# Whole-process figures of the real game against an empty paced freeglut
+# window of the same size, in alternating rounds on one X server, because the
+# machine is shared and its load drifts. Each round runs, one after another:
+# - the empty window with the game's defaults (its rasteriser thread choice);
+# - the empty window at the driver's defaults (one rasteriser thread per CPU);
+# - the game on its menu, then on the first stage after "New Game";
+# - the same with the thread choice switched off: LP_NUM_THREADS set to the
+#   driver's own count, a setting the game leaves alone.
+# Prints one "name value" line per figure: the medians over the rounds of the
+# CPU seconds per wall second; the frames per second (swaps) and the game's
+# own dt in every frame (read from its frame clock at each swap) over all
+# rounds; the largest peak resident memory.
+# Usage: process_figures.sh BUILD-FOLDER [SECONDS] [ROUNDS]   (run under an X server)
 set -eu
 build=$(cd "$1" && pwd)
-seconds=${2:-10}
+seconds=${2:-5}
+rounds=${3:-3}
+warm_up=2
 work=$(mktemp -d)
 pid=""
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 ticks_per_second=$(getconf CLK_TCK)
+# llvmpipe starts one thread for each CPU the process may run on.
+driver_threads=$(nproc)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+rasteriser_threads() { cat "/proc/$pid/task"/*/comm | grep -c '^llvmpipe-' || true; }
 
 wait_for_window() {
   tries=0
@@ -27,54 +39,91 @@ wait_for_window() {
   xdotool windowfocus --sync "$window"
 }
 
-# CPU share of $pid over $seconds of wall time, and its peak resident memory.
+# After a warm-up, the CPU share of $pid over $seconds of wall time, and its
+# peak resident memory so far, appended to the figures of this round.
 measure() { # name
+  sleep "$warm_up"
   before=$(cpu_ticks)
   sleep "$seconds"
   after=$(cpu_ticks)
   awk -v a="$before" -v b="$after" -v t="$ticks_per_second" -v s="$seconds" -v n="$1" \
-    'BEGIN { printf "%s_cpu %.3f\n", n, (b - a) / t / s }'
-  awk -v n="$1" '/VmHWM/ { printf "%s_peak_rss_mb %.1f\n", n, $2 / 1024 }' "/proc/$pid/status"
+    'BEGIN { printf "%s_cpu %.3f\n", n, (b - a) / t / s }' >>"$work/rounds"
+  awk -v n="$1" '/VmHWM/ { printf "%s_peak_rss_mb %.1f\n", n, $2 / 1024 }' "/proc/$pid/status" >>"$work/rounds"
 }
 
-# Frames per second from a swap log, skipping the first second; for the game
-# also how many frames had each dt.
+run_logged() { # log threads command...
+  log=$1
+  threads=$2
+  shift 2
+  if [ -n "$threads" ]; then
+    LP_NUM_THREADS=$threads SWAP_LOG="$log" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
+  else
+    env -u LP_NUM_THREADS SWAP_LOG="$log" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
+  fi
+  pid=$!
+}
+
+empty_window() { # name threads
+  dt_at=""
+  run_logged "$work/$1.$round.log" "$2" "$build/bench/empty-window"
+  wait_for_window "empty window"
+  measure "$1"
+  "$build/tests/program/close-window" "$window"
+  wait "$pid" || true
+  pid=""
+  swap_figures "$1" "$work/$1.$round.log"
+}
+
+# The menu first, then the first stage after "New Game"; dt is the first field of its frame clock.
+game() { # name threads
+  dt_at=$(nm ./tarmigo | awk '$3 == "FrameClock" { print $1 }')
+  run_logged "$work/$1.$round.log" "$2" ./tarmigo
+  wait_for_window "Programme vierge"
+  measure "$1_menu"
+  xdotool key Return
+  measure "$1"
+  echo "$1_rasteriser_threads $(rasteriser_threads)" >>"$work/rounds"
+  xdotool key F2
+  wait "$pid" || true
+  pid=""
+  swap_figures "$1" "$work/$1.$round.log"
+}
+
+# Frames per second of a swap log, skipping its first second, and for a run
+# of the game how many frames had each dt.
 swap_figures() { # name log
   awk -v n="$1" 'NR == 1 { start = $1 } $1 - start < 1000000000 { next }
        { if (!frames) first = $1; final = $1; frames++; dt[$2]++ }
        END { printf "%s_fps %.1f\n", n, (frames - 1) / ((final - first) / 1e9)
-             if (n == "game") { line = ""
-               for (ms = 1; ms <= 100; ms++) { d = sprintf("%.3f", ms / 1000); if (d in dt) line = line " " d "x" dt[d] }
-               print "game_dt" line } }' "$2"
+             if (n == "game" || n == "driver") for (d in dt) print n "_dt", d, dt[d] }' "$2" >>"$work/rounds"
 }
 
-run_measured() { # log command...
-  log=$1
-  shift
-  SWAP_LOG="$log" SWAP_LOG_DT_AT="${dt_at:-}" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
-  pid=$!
-}
-
-# The yardstick: clears and swaps 60 times a second.
-dt_at="" run_measured "$work/empty.log" "$build/bench/empty-window"
-wait_for_window "empty window"
-sleep 1
-measure empty
-"$build/tests/program/close-window" "$window"
-wait "$pid" || true
-pid=""
-swap_figures empty "$work/empty.log"
-
-# The game, on the first stage after "New Game"; dt is the first field of its frame clock.
 cd "$build"
-dt_at=$(nm ./tarmigo | awk '$3 == "FrameClock" { print $1 }')
-run_measured "$work/game.log" ./tarmigo
-wait_for_window "Programme vierge"
-sleep 0.5
-xdotool key Return
-sleep 1
-measure game
-xdotool key F2
-wait "$pid" || true
-pid=""
-swap_figures game "$work/game.log"
+round=1
+while [ "$round" -le "$rounds" ]; do
+  empty_window empty ""
+  empty_window empty_driver "$driver_threads"
+  game game ""
+  game driver "$driver_threads"
+  round=$((round + 1))
+done
+
+# Medians of the CPU and frame rate figures, the largest of the memory
+# figures, the thread counts, and the dt counts of all rounds together.
+awk 'function median(list,   v, count, i, j, t) {
+       count = split(substr(list, 2), v, " ")
+       for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+       return v[int((count + 1) / 2)] }
+     $1 ~ /_(cpu|fps)$/ { series[$1] = series[$1] " " $2 }
+     $1 ~ /_rss_mb$/ && $2 > rss[$1] { rss[$1] = $2 }
+     $1 ~ /_threads$/ { threads[$1] = $2 }
+     $1 ~ /_dt$/ { dt[$1, $2] += $3; runs[$1] = 1 }
+     END { for (n in series) print n, median(series[n])
+           for (n in rss) print n, rss[n]
+           for (n in threads) print n, threads[n]
+           for (n in runs) { line = n
+             for (ms = 1; ms <= 100; ms++) { d = sprintf("%.3f", ms / 1000); if ((n, d) in dt) line = line " " d "x" dt[n, d] }
+             print line } }' "$work/rounds"
+echo "rounds $rounds"
+echo "measured_seconds $seconds"
+echo "driver_threads $driver_threads"
