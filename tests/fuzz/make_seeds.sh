@@ -36,37 +36,4 @@ wav 1 1 22050 2 16 0 64 "$1/wav_header_fuzz/pcm-16-mono.wav"
 wav 1 2 44100 2 8 0 33 "$1/wav_header_fuzz/pcm-8-stereo.wav"
 wav 17 1 22050 256 4 4 512 "$1/wav_header_fuzz/ima-adpcm.wav"
 
-cat > "$1/glyph_fuzz/mono.bdf" <<'BDF'
-STARTFONT 2.1
-FONT -tarmigo-seed-medium-r-normal--80-600-96-96-c-140-iso8859-1
-SIZE 60 96 96
-FONTBOUNDINGBOX 13 5 0 0
-STARTPROPERTIES 3
-PIXEL_SIZE 80
-CHARSET_REGISTRY "ISO8859"
-CHARSET_ENCODING "1"
-ENDPROPERTIES
-CHARS 2
-STARTCHAR A
-ENCODING 65
-SWIDTH 500 0
-DWIDTH 14 0
-BBX 13 5 0 0
-BITMAP
-FFF8
-8008
-AAA8
-8008
-FFF8
-ENDCHAR
-STARTCHAR B
-ENCODING 66
-SWIDTH 500 0
-DWIDTH 9 0
-BBX 8 2 0 0
-BITMAP
-FF
-81
-ENDCHAR
-ENDFONT
-BDF
+cp "$(dirname "$0")/../support/mono_bitmap_font.bdf" "$1/glyph_fuzz/mono.bdf"

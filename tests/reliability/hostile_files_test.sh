@@ -40,31 +40,9 @@ new_case; patch_copy $font 334 '\0\020'
 expect_failure "font with 16 units per em" "$font_text"
 new_case; replace_with_start $font 250000
 expect_failure "font cut after 250000 bytes" "$font_text"
-# A 1-bit bitmap font with one 13-pixel glyph: its rows are 2 bytes, not 13.
-new_case; replace_with $font 'STARTFONT 2.1
-FONT -tarmigo-test-medium-r-normal--80-600-96-96-c-140-iso8859-1
-SIZE 60 96 96
-FONTBOUNDINGBOX 13 5 0 0
-STARTPROPERTIES 3
-PIXEL_SIZE 80
-CHARSET_REGISTRY "ISO8859"
-CHARSET_ENCODING "1"
-ENDPROPERTIES
-CHARS 1
-STARTCHAR A
-ENCODING 65
-SWIDTH 500 0
-DWIDTH 14 0
-BBX 13 5 0 0
-BITMAP
-FFF8
-8008
-AAA8
-8008
-FFF8
-ENDCHAR
-ENDFONT
-'
+# A 1-bit bitmap font whose first glyph is 13 pixels wide: its rows are 2 bytes, not 13.
+new_case; rm "$case_dir/$font"
+cp "$(dirname "$0")/../support/mono_bitmap_font.bdf" "$case_dir/$font"
 expect_start "1-bit BDF font"
 
 # Pictures: 54 bytes of BMP claiming 16384 x 16384, JPEG frame headers (at 158 in the
