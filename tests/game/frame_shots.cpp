@@ -10,8 +10,8 @@
 // blend, blended. The rasteriser's thread count is the caller's to set.
 
 #include "app/frame_loop.h"
-#include "app/rasteriser_threads.h"
 #include "app/game_start.h"
+#include "app/rasteriser_threads.h"
 #include "game/actors.h"
 #include "game/screens.h"
 #include "gfx/texture_table.h"
@@ -42,7 +42,8 @@ Function next_definition(const char* name)
 
 }
 
-// The game's own calls come here (this program defines them), the libraries' below.
+// The program's own definitions of these two take the game's calls; each
+// hands on to the library's.
 extern "C" void glutInitDisplayMode(unsigned int mode)
 {
     static auto real = next_definition<void (*)(unsigned int)>("glutInitDisplayMode");
