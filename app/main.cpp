@@ -1,9 +1,10 @@
 // TARMIGO's whole life, in the order it runs.
 //
-// Before main, app/static_start_up.cpp has started the frame clock, taken the
-// first keyboard snapshot and opened the sound bank; a sound-system failure
-// has already ended the process there. The stage layouts, menu entries and
-// credit lines are constants that static initialisation builds too.
+// Before main, app/static_start_up.cpp has put /dev/null on any closed
+// standard descriptor, started the frame clock, taken the first keyboard
+// snapshot and opened the sound bank; a sound-system failure has already
+// ended the process there. The stage layouts, menu entries and credit lines
+// are constants that static initialisation builds too.
 
 #include "app/frame_clock.h"
 #include "app/frame_pacer.h"
@@ -14,7 +15,8 @@
 int main(int, char**)
 {
     start_sdl();                    // app/game_start.h: SDL with no subsystem, SDL_Quit at exit
-    start_game();                   // app/game_start.h: the window, pictures, font and sounds, the view
+    start_game();                   // app/game_start.h: the window (app/window.cpp: the display checked,
+                                    // the rasteriser's threads chosen), pictures, font and sounds, the view
     start_frame_pacing(FrameClock); // app/frame_pacer.h: frames 1/60 s apart
     // GLUT now calls display_frame (app/frame_loop.cpp) for every frame: the
     // clock, the keys, the sounds, then the current screen. It never returns:
