@@ -1,5 +1,6 @@
 #include "gfx/bmp_parsing.h"
 
+#include "gfx/byte_order.h"
 #include "gfx/picture_size.h"
 
 #include <algorithm>
@@ -19,16 +20,6 @@ constexpr size_t SizeFieldsEnd = 26;
 
 const char* const ShortHeaderText = "Oups ! BMP != 54... I did it again!";
 const char* const EmptyPictureText = "FOUTAGE DE GUEULE !!!!!";
-
-uint32_t little_endian_u32(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
-
-uint16_t little_endian_u16(const uint8_t* bytes)
-{
-    return uint16_t(bytes[0] | bytes[1] << 8);
-}
 
 int32_t little_endian_i32(const uint8_t* bytes)
 {

@@ -1,5 +1,7 @@
 #include "gfx/encoded_picture.h"
 
+#include "gfx/byte_order.h"
+
 #include <cstring>
 
 namespace {
@@ -19,21 +21,6 @@ constexpr uint8_t GifExtension = 0x21;
 constexpr uint8_t GifImage = 0x2C;
 constexpr size_t GifScreenEnd = 13;     // signature and logical screen descriptor
 constexpr uint8_t GifHasColourTable = 0x80;
-
-uint32_t big_endian_u16(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) << 8 | bytes[1];
-}
-
-uint32_t big_endian_u32(const uint8_t* bytes)
-{
-    return big_endian_u16(bytes) << 16 | big_endian_u16(bytes + 2);
-}
-
-uint32_t little_endian_u16(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8;
-}
 
 EncodedPictureSize sized(PictureFormat format, int64_t width, int64_t height)
 {

@@ -2,12 +2,12 @@
 
 #include "gfx/bmp_reader.h"
 #include "gfx/bmp_upload.h"
+#include "gfx/encoded_picture.h"
 #include "gfx/file_names.h"
+#include "gfx/file_start.h"
 #include "gfx/texture_upload.h"
 
 #include "common/common.h"
-#include "gfx/encoded_picture.h"
-#include "gfx/file_start.h"
 
 #include <SDL_image.h>
 #include <SDL_video.h>
