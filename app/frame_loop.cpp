@@ -30,10 +30,9 @@ void run_current_screen()
     // Each test reads Screen afresh, so a change upwards shows in this frame.
     if (Screen == MenuScreen)
         draw_menu();
-    if (Screen == FirstStageScreen)
-        run_play_screen();
-    if (Screen == SecondStageScreen)
-        run_play_screen();
+    for (int stage = FirstStage; is_stage(stage); ++stage)
+        if (Screen == stage_screen(stage))
+            run_play_screen();
     if (Screen == CreditsScreen)
         run_credits_screen();
     if (KeyFlags[VirtualKey::Escape] == 1)

@@ -21,14 +21,17 @@ bool touches(const Actor& actor, const Actor& player)
     return distance <= float((playerWidth + own.width) / 2);
 }
 
+// The next stage is set up; the last stage's goal sets it up again under the credits.
 void reach_goal(Actor& goal)
 {
     goal.alive = 0;
-    setup_next_stage();
+    int stage = screen_stage(Screen);
+    int next = is_stage(stage + 1) ? stage + 1 : stage;
+    setup_stage(next);
     Screen += 1;
     if (Screen == CreditsScreen)
         begin_credits();
-    load_stage_layout(2);
+    load_stage_layout(next);
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Everything that moves or can be touched: one fixed table of actors with the
-// player in slot 0, the view's scroll offset, and the two stage set-ups.
+// player in slot 0, the view's scroll offset, and the stages' set-ups.
 
 #include <cstdint>
 
@@ -72,6 +72,7 @@ extern ViewOffsetRecord ViewOffset;
 
 // View back to (0, 0), then stage 1's layout.
 void reset_view(ViewOffsetRecord& view);
-// Slots 0 to 13 with the stage's values, then reset_view.
+// Slots 0 to 13 with the stage's starts (game/stages.h), then reset_view.
+void setup_stage(int stage);
+// Stage 1's set-up.
 void setup_new_game();
-void setup_next_stage();

@@ -1,6 +1,7 @@
 #include "game/level_map.h"
 
 #include "game/actors.h"
+#include "game/stages.h"
 #include "gfx/texture_table.h"
 
 LevelMapRecord LevelMap;
@@ -29,10 +30,8 @@ CellRange covered_cells(float left, float bottom, float right, float top)
 
 void load_stage_layout(int stage)
 {
-    if (stage == 1)
-        copy_layout(FirstStageLayout);
-    else if (stage == 2)
-        copy_layout(SecondStageLayout);
+    if (is_stage(stage))
+        copy_layout(stage_layout(stage));
 }
 
 char cell_at(int32_t row, int32_t column)

@@ -1,6 +1,7 @@
 #pragma once
 // The level: a grid of 64-pixel cells, one digit each, copied from one of
-// two fixed stage layouts and changed by play (coins taken, cells cleared).
+// the stages' fixed layouts (game/stages.h) and changed by play (coins
+// taken, cells cleared).
 // The map's operations live in game/level_map.cpp, the rest where named.
 
 #include <cstdint>
@@ -21,10 +22,6 @@ constexpr char CoinCell = '3';
 struct StageLayout {
     std::string_view rows[MapRows]; // top row first, MapColumns characters each
 };
-
-// game/stage_layouts.cpp
-extern const StageLayout FirstStageLayout;
-extern const StageLayout SecondStageLayout;
 
 struct LevelMapRecord {
     char cells[MapRows][MapColumns]; // [row][column]; all zero until the first load
@@ -58,7 +55,7 @@ void for_each_cell(const CellRange& cells, Visit visit)
 // on a cell boundary covers the next cell too.
 CellRange covered_cells(float left, float bottom, float right, float top);
 
-// 1 or 2 copies that stage's layout over the map; any other stage does nothing.
+// A stage's number copies its layout over the map; any other number does nothing.
 void load_stage_layout(int stage);
 
 // The cell at (row, column); '\0' outside the grid.

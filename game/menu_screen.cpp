@@ -7,16 +7,20 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cstdlib>
 
 int32_t MenuSelection;
-const std::string MenuEntries[MenuEntryCount] = {"New Game", "Continue", "Quit"};
 
 namespace {
 
-constexpr int LastEntry = MenuEntryCount - 1;
-
 // Kept as strings for the whole run, so that drawing them allocates nothing.
+const std::array<std::string, MenuEntryCount> EntryTexts = [] {
+    std::array<std::string, MenuEntryCount> texts;
+    for (int entry = 0; entry < MenuEntryCount; ++entry)
+        texts[entry] = MenuEntries[entry].text;
+    return texts;
+}();
 const std::string Title = "TARMIGO";
 const std::string Author = "par BELMARO";
 const std::string KeysHint = "Touches : Q Z D P et les 4 fleches";
@@ -39,39 +43,18 @@ void draw_entries()
             glColor3f(1, 1, 0);
         TextPlace place = FirstEntryPlace;
         place.y -= EntrySpacing * float(entry);
-        draw_screen_text(place, MenuEntries[entry]);
+        draw_screen_text(place, EntryTexts[entry]);
     }
-}
-
-void start_new_game()
-{
-    setup_new_game();
-    load_stage_layout(1);
-    Screen = FirstStageScreen;
-    play_sound(SoundBank, StartSound);
-}
-
-void choose_entry()
-{
-    if (MenuSelection == NewGameEntry)
-        start_new_game();
-    else if (MenuSelection == ContinueEntry)
-        Screen = LastPlayScreen;
-    else if (MenuSelection == QuitEntry)
-        std::exit(0);
 }
 
 // Each test on its own, in this order: Up and Enter together act on the new entry.
 void handle_menu_keys()
 {
-    if (KeyFlags[VirtualKey::Up] == 1 && MenuSelection > 0)
-        MenuSelection -= 1;
-    if (KeyFlags[VirtualKey::Down] == 1 && MenuSelection < LastEntry)
-        MenuSelection += 1;
+    MenuSelection = menu_selection_after_arrows(MenuSelection);
     if (KeyFlags[VirtualKey::Escape] == 1)
         std::exit(0);
     if (KeyFlags[VirtualKey::Enter] == 1)
-        choose_entry();
+        MenuEntries[MenuSelection].choose();
 }
 
 void draw_keys_hint()
@@ -81,6 +64,33 @@ void draw_keys_hint()
     glColor3f(1, 1, 1);
 }
 
+}
+
+void choose_new_game()
+{
+    setup_new_game();
+    load_stage_layout(FirstStage);
+    Screen = FirstStageScreen;
+    play_sound(SoundBank, StartSound);
+}
+
+void choose_continue()
+{
+    Screen = LastPlayScreen;
+}
+
+void choose_quit()
+{
+    std::exit(0);
+}
+
+int32_t menu_selection_after_arrows(int32_t selection)
+{
+    if (KeyFlags[VirtualKey::Up] == 1 && selection > 0)
+        selection -= 1;
+    if (KeyFlags[VirtualKey::Down] == 1 && selection < LastMenuEntry)
+        selection += 1;
+    return selection;
 }
 
 // The keys are handled after the entries are drawn, so that a new highlight

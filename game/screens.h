@@ -1,21 +1,34 @@
 #pragma once
-// The four screens: the menu, play on either stage (with the game-over
-// display), and the scrolling credits. Screen says which one runs.
+// The screens: the menu, play on each stage (with the game-over display),
+// and the scrolling credits. Screen says which one runs.
 
 #include "game/actors.h"
+#include "game/menu_entries.h"
+#include "game/stages.h"
 
 #include <cstdint>
 #include <string>
 
-enum ScreenValue : int32_t {
-    MenuScreen = 0,
-    FirstStageScreen = 1,
-    SecondStageScreen = 2,
-    CreditsScreen = 3,
-};
+// Screen values: the menu, then one play screen per stage, then the credits.
+constexpr int32_t MenuScreen = 0;
+constexpr int32_t stage_screen(int stage)
+{
+    return stage;
+}
+constexpr int32_t FirstStageScreen = stage_screen(FirstStage);
+constexpr int32_t LastStageScreen = stage_screen(FirstStage + StageCount - 1);
+constexpr int32_t CreditsScreen = LastStageScreen + 1;
+constexpr bool is_stage_screen(int32_t screen)
+{
+    return screen >= FirstStageScreen && screen <= LastStageScreen;
+}
+constexpr int screen_stage(int32_t screen)
+{
+    return screen;
+}
 
 // The screen that runs (game/screen_state.cpp).
-extern int32_t Screen;          // a ScreenValue; the menu at start
+extern int32_t Screen;          // one of the values above; the menu at start
 extern int32_t LastPlayScreen;  // the play screen "Continue" goes back to
 
 // Where each screen puts its texts, in window pixels from the lower-left
@@ -28,13 +41,8 @@ struct TextPlace {
 // One text of a screen in the game's font (game/screen_text.cpp).
 void draw_screen_text(const TextPlace& place, const std::string& text);
 
-// The menu (game/menu_screen.cpp).
-constexpr int MenuEntryCount = 3;
-constexpr int NewGameEntry = 0;
-constexpr int ContinueEntry = 1;
-constexpr int QuitEntry = 2;
-extern const std::string MenuEntries[MenuEntryCount];
-extern int32_t MenuSelection;   // highlighted menu entry, 0 to 2
+// The menu (game/menu_screen.cpp), its entries in game/menu_entries.h.
+extern int32_t MenuSelection;   // highlighted menu entry, 0 to LastMenuEntry
 
 constexpr TextPlace MenuTitlePlace = {50, 600, 1.05f};
 constexpr TextPlace MenuAuthorPlace = {600, 550, 0.5f};
@@ -43,6 +51,8 @@ constexpr float EntrySpacing = 100;
 constexpr TextPlace KeysHintPlace = {100, 30, 0.6f};
 
 void draw_menu();
+// The entry highlighted once this frame's Up and Down have moved it from selection.
+int32_t menu_selection_after_arrows(int32_t selection);
 
 // The play screen (game/play_screen.cpp), with its counts: each label, then its number.
 constexpr TextPlace LivesLabelPlace = {40, 650, 0.5f};

@@ -3,6 +3,7 @@
 #include "app/frame_clock.h"
 #include "game/player.h"
 #include "game/screens.h"
+#include "game/stages.h"
 #include "gfx/texture_table.h"
 #include "sound/sound_bank.h"
 #include "tests/game/game_test.h"
@@ -203,49 +204,78 @@ TEST_F(ActorTest, ActorsAreDrawnAtTheirScaleUprightMirroredOrNotAtAll)
     }
 }
 
-TEST_F(ActorTest, TheFirstGoalLeadsToAFreshSecondStage)
+// The slot of a stage's goal, as the stage sets it up.
+int goal_slot(int stage)
 {
-    setup_new_game();
-    load_stage_layout(1);
-    Screen = FirstStageScreen;
-    clear_cell(MapRows - 1, 20);
-    player().x = 8000 + 128 - 25;
-    player().y = 1100 + 128 - 25;
-    player().lives = 2;
-    player().coins = 7;
-    player().scale = GrownScale;
-    ActorTable[5].alive = 0;
-    run_frame();
-    EXPECT_EQ(Screen, SecondStageScreen);
-    EXPECT_TRUE(map_equals(SecondStageLayout));
-    EXPECT_FLOAT_EQ(player().x, 100);
-    EXPECT_NEAR(player().y, 64, 1);
-    EXPECT_EQ(player().lives, 4);
-    EXPECT_EQ(player().coins, 0);
-    EXPECT_EQ(player().scale, 1);
-    for (int slot = 0; slot < 14; ++slot)
-        EXPECT_EQ(ActorTable[slot].alive, 3) << slot;
-    EXPECT_EQ(ActorTable[14].alive, 0);
-    EXPECT_EQ(ActorTable[4].x, 8000);
-    EXPECT_EQ(ActorTable[4].y, 300);
-    EXPECT_EQ(ViewOffset.x, 0);
+    for (int slot = 0; slot < SetUpSlots; ++slot)
+        if (Stages[stage - FirstStage].actors[slot].type == Goal)
+            return slot;
+    return -1;
 }
 
-TEST_F(ActorTest, TheSecondGoalLeadsToTheCreditsFromTheirStart)
+// The player's centre on the centre of the stage's goal.
+void put_player_on_goal(int stage)
 {
-    setup_next_stage();
-    load_stage_layout(2);
-    Screen = SecondStageScreen;
+    const ActorStart& goal = Stages[stage - FirstStage].actors[goal_slot(stage)];
+    player().x = goal.x + float(TextureTable[goal.texture].width / 2 - TextureTable[player().texture].width / 2);
+    player().y = goal.y + float(TextureTable[goal.texture].height / 2 - TextureTable[player().texture].width / 2);
+}
+
+TEST_F(ActorTest, EachGoalButTheLastLeadsToAFreshNextStage)
+{
+    for (int stage = FirstStage; is_stage(stage + 1); ++stage) {
+        setup_stage(stage);
+        load_stage_layout(stage);
+        Screen = stage_screen(stage);
+        clear_cell(MapRows - 1, 20);
+        put_player_on_goal(stage);
+        player().lives = 2;
+        player().coins = 7;
+        player().scale = GrownScale;
+        ActorTable[5].alive = 0;
+        run_frame();
+        const Stage& next = Stages[stage + 1 - FirstStage];
+        EXPECT_EQ(Screen, stage_screen(stage + 1)) << stage;
+        EXPECT_TRUE(map_equals(next.layout)) << stage;
+        EXPECT_FLOAT_EQ(player().x, next.actors[PlayerSlot].x) << stage;
+        EXPECT_NEAR(player().y, next.actors[PlayerSlot].y, 1) << stage;
+        EXPECT_EQ(player().lives, StartingLives) << stage;
+        EXPECT_EQ(player().coins, 0) << stage;
+        EXPECT_EQ(player().scale, 1) << stage;
+        for (int slot = 0; slot < SetUpSlots; ++slot)
+            EXPECT_EQ(ActorTable[slot].alive, AliveMark) << stage << " " << slot;
+        EXPECT_EQ(ActorTable[SetUpSlots].alive, 0) << stage;
+        int goal = goal_slot(stage + 1);
+        EXPECT_EQ(ActorTable[goal].x, next.actors[goal].x) << stage;
+        EXPECT_EQ(ActorTable[goal].y, next.actors[goal].y) << stage;
+        EXPECT_EQ(ViewOffset.x, 0) << stage;
+    }
+}
+
+TEST_F(ActorTest, TheSecondStageStartsWhereItWasDesigned)
+{
+    setup_stage(2);
+    EXPECT_FLOAT_EQ(player().x, 100);
+    EXPECT_FLOAT_EQ(player().y, 64);
+    EXPECT_EQ(ActorTable[goal_slot(2)].x, 8000);
+    EXPECT_EQ(ActorTable[goal_slot(2)].y, 300);
+}
+
+TEST_F(ActorTest, TheLastGoalLeadsToTheCreditsFromTheirStart)
+{
+    constexpr int LastStage = FirstStage + StageCount - 1;
+    setup_stage(LastStage);
+    load_stage_layout(LastStage);
+    Screen = LastStageScreen;
     // Half a minute after start-up: a scroll counted from start-up would be long over.
     for (int frame = 0; frame < 1800; ++frame)
         advance_paced_clock();
-    player().x = 8000 + 128 - 25;
-    player().y = 300 + 128 - 25;
+    put_player_on_goal(LastStage);
     run_frame();
     EXPECT_EQ(Screen, CreditsScreen);
     EXPECT_EQ(CreditsStartMs, ElapsedMs);
-    EXPECT_TRUE(map_equals(SecondStageLayout));
-    EXPECT_EQ(ActorTable[4].alive, 3);
+    EXPECT_TRUE(map_equals(stage_layout(LastStage)));
+    EXPECT_EQ(ActorTable[goal_slot(LastStage)].alive, AliveMark);
 
     // 50 pixels a second from 0 to 1000: 20 s, 1200 frames at 60 a second.
     int creditFrames = 0;

@@ -43,7 +43,7 @@ void GameTest::SetUp()
     reset_view(ViewOffset);
     Screen = MenuScreen;
     LastPlayScreen = FirstStageScreen;
-    MenuSelection = 0;
+    MenuSelection = NewGameEntry;
     start_paced_clock();
     FrameClock.dt = 1.0f / 60;
     install_fake_sounds();

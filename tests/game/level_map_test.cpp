@@ -1,6 +1,7 @@
 #include "game/level_map.h"
 
 #include "game/player.h"
+#include "game/stages.h"
 #include "gfx/sprites.h"
 #include "gfx/texture_table.h"
 #include "tests/game/game_test.h"
@@ -68,27 +69,29 @@ TEST_F(LevelMapTest, StonesBlockAndCoinsDoNot)
     }
 }
 
-TEST_F(LevelMapTest, StagesAreClosedAndOnlyTheFirstHasCoins)
+TEST_F(LevelMapTest, EveryStageLoadsWholeAndIsClosedByABorder)
 {
-    struct StageCase {
-        int stage;
-        const StageLayout& layout;
-        int coins;
-    };
-    const StageCase stages[] = {{1, FirstStageLayout, 28}, {2, SecondStageLayout, 0}};
-    for (const StageCase& s : stages) {
+    for (int stage = FirstStage; is_stage(stage); ++stage) {
         clear_map();
-        load_stage_layout(s.stage);
-        EXPECT_TRUE(map_equals(s.layout)) << s.stage;
-        EXPECT_EQ(count_cells(CoinCell), s.coins) << s.stage;
+        load_stage_layout(stage);
+        EXPECT_TRUE(map_equals(stage_layout(stage))) << stage;
         for (int column = 0; column < MapColumns; ++column) {
-            EXPECT_EQ(cell_at(0, column), BrickCell) << s.stage;
-            EXPECT_EQ(cell_at(MapRows - 1, column), BrickCell) << s.stage;
+            EXPECT_EQ(cell_at(0, column), BrickCell) << stage;
+            EXPECT_EQ(cell_at(MapRows - 1, column), BrickCell) << stage;
         }
         for (int row = 0; row < MapRows; ++row) {
-            EXPECT_EQ(cell_at(row, 0), BrickCell) << s.stage;
-            EXPECT_EQ(cell_at(row, MapColumns - 1), BrickCell) << s.stage;
+            EXPECT_EQ(cell_at(row, 0), BrickCell) << stage;
+            EXPECT_EQ(cell_at(row, MapColumns - 1), BrickCell) << stage;
         }
+    }
+}
+
+TEST_F(LevelMapTest, OnlyTheFirstStageHasCoins)
+{
+    const int coins[][2] = {{1, 28}, {2, 0}};
+    for (const auto& [stage, count] : coins) {
+        load_stage_layout(stage);
+        EXPECT_EQ(count_cells(CoinCell), count) << stage;
     }
 }
 
@@ -97,7 +100,7 @@ TEST_F(LevelMapTest, OtherStageNumbersLeaveTheMapAsItIs)
     load_stage_layout(2);
     clear_cell(MapRows - 1, 7);
     LevelMapRecord before = LevelMap;
-    for (int stage : {0, 3, -1}) {
+    for (int stage : {FirstStage - 1, FirstStage + StageCount, -1}) {
         load_stage_layout(stage);
         EXPECT_EQ(std::memcmp(&before, &LevelMap, sizeof LevelMap), 0) << stage;
     }
@@ -109,17 +112,17 @@ TEST_F(LevelMapTest, ANewGameRestoresEveryChangedCell)
     for (int row = 0; row < MapRows; ++row)
         clear_cell(row, 15);
     std::memset(LevelMap.cells[MapRows - 1], EmptyCell, MapColumns);
-    ASSERT_FALSE(map_equals(FirstStageLayout));
+    ASSERT_FALSE(map_equals(stage_layout(1)));
 
     setup_new_game();
     load_stage_layout(1);
-    EXPECT_TRUE(map_equals(FirstStageLayout));
+    EXPECT_TRUE(map_equals(stage_layout(1)));
     EXPECT_EQ(count_cells(CoinCell), 28);
 
     clear_cell(MapRows - 1, 0);
-    setup_next_stage();
+    setup_stage(2);
     load_stage_layout(2);
-    EXPECT_TRUE(map_equals(SecondStageLayout));
+    EXPECT_TRUE(map_equals(stage_layout(2)));
 }
 
 TEST_F(LevelMapTest, CellsOutsideTheGridAreSolidHoldNoCoinAndCannotBeCleared)

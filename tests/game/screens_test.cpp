@@ -32,16 +32,17 @@ struct MenuCase {
 TEST_F(ScreensTest, MenuKeysMoveTheHighlightAndEnterActsOnTheNewOne)
 {
     const MenuCase cases[] = {
-        {"Up on New Game", 0, {Up}, 1, 0, MenuScreen},
-        {"Down on Quit", 2, {Down}, 1, 2, MenuScreen},
-        {"Down on New Game", 0, {Down}, 1, 1, MenuScreen},
-        {"Up on Quit", 2, {Up}, 1, 1, MenuScreen},
-        {"Down held moves once", 0, {Down}, 5, 1, MenuScreen},
-        {"Up and Down on New Game", 0, {Up, Down}, 1, 1, MenuScreen},
-        {"Up and Down on Continue", 1, {Up, Down}, 1, 1, MenuScreen},
-        {"Up and Down on Quit", 2, {Up, Down}, 1, 2, MenuScreen},
-        {"Up and Enter on Continue starts a game", 1, {Up, Enter}, 1, 0, FirstStageScreen},
-        {"Enter on Continue", 1, {Enter}, 1, 1, FirstStageScreen},
+        {"Up on New Game", NewGameEntry, {Up}, 1, NewGameEntry, MenuScreen},
+        {"Down on the last entry", LastMenuEntry, {Down}, 1, LastMenuEntry, MenuScreen},
+        {"Down on New Game", NewGameEntry, {Down}, 1, NewGameEntry + 1, MenuScreen},
+        {"Up on the last entry", LastMenuEntry, {Up}, 1, LastMenuEntry - 1, MenuScreen},
+        {"Down held moves once", NewGameEntry, {Down}, 5, NewGameEntry + 1, MenuScreen},
+        {"Up and Down on New Game", NewGameEntry, {Up, Down}, 1, NewGameEntry + 1, MenuScreen},
+        {"Up and Down on Continue", ContinueEntry, {Up, Down}, 1, ContinueEntry, MenuScreen},
+        {"Up and Down on the last entry", LastMenuEntry, {Up, Down}, 1, LastMenuEntry, MenuScreen},
+        {"Up and Enter below New Game starts a game", NewGameEntry + 1, {Up, Enter}, 1, NewGameEntry,
+         FirstStageScreen},
+        {"Enter on Continue", ContinueEntry, {Enter}, 1, ContinueEntry, FirstStageScreen},
     };
     for (const MenuCase& c : cases) {
         Screen = MenuScreen;
@@ -64,7 +65,7 @@ TEST_F(ScreensTest, EscapeOrQuitOnTheMenuEndTheProgram)
         std::initializer_list<int> keys;
     };
     const ExitCase cases[] = {
-        {0, {Escape}}, {2, {Enter}}, {1, {Down, Enter}}, {0, {Escape, Enter}},
+        {NewGameEntry, {Escape}}, {QuitEntry, {Enter}}, {QuitEntry - 1, {Down, Enter}}, {NewGameEntry, {Escape, Enter}},
     };
     for (const ExitCase& c : cases) {
         MenuSelection = c.selection;
@@ -87,7 +88,7 @@ TEST_F(ScreensTest, NewGameSetsUpTheFirstStageAndPlaysTheStartSound)
     EXPECT_LT(player().y, 350) << "the first play frame runs in the same frame";
     EXPECT_GT(player().y, 349);
     for (int row = 0; row < MapRows; ++row)
-        EXPECT_EQ(std::string_view(LevelMap.cells[row], MapColumns), FirstStageLayout.rows[row]);
+        EXPECT_EQ(std::string_view(LevelMap.cells[row], MapColumns), stage_layout(1).rows[row]);
 }
 
 struct GameOverCase {
@@ -138,9 +139,9 @@ TEST_F(ScreensTest, ContinueGoesBackToTheStageThatWasLeft)
     run_frame({Enter});
     EXPECT_EQ(Screen, FirstStageScreen);
 
-    setup_next_stage();
+    setup_stage(2);
     load_stage_layout(2);
-    Screen = SecondStageScreen;
+    Screen = stage_screen(2);
     run_frames(10);
     float x = player().x;
     run_frame({Escape});
@@ -148,7 +149,7 @@ TEST_F(ScreensTest, ContinueGoesBackToTheStageThatWasLeft)
     run_frames(3);
     MenuSelection = ContinueEntry;
     run_frame({Enter});
-    EXPECT_EQ(Screen, SecondStageScreen);
+    EXPECT_EQ(Screen, stage_screen(2));
     EXPECT_NEAR(player().x, x, 1) << "play resumes where it was left";
 }
 

@@ -70,8 +70,9 @@ std::string broken_map_rule(const PlayState& before, const PlayState& after, boo
                 return describe_cell(row, column, was, is) + ", not a cell code";
             if (is == was)
                 continue;
-            bool loaded = layoutMayLoad && (is == layout_cell(FirstStageLayout, row, column) ||
-                                            is == layout_cell(SecondStageLayout, row, column));
+            bool loaded = false;
+            for (int stage = FirstStage; layoutMayLoad && is_stage(stage); ++stage)
+                loaded = loaded || is == layout_cell(stage_layout(stage), row, column);
             if (loaded)
                 continue;
             if (is != EmptyCell)

@@ -18,16 +18,6 @@ std::vector<RandomKey> play_keys()
     };
 }
 
-// The entry the menu's Up and Down tests leave highlighted this frame.
-int selection_after_arrows(int selection)
-{
-    if (KeyFlags[VirtualKey::Up] == 1 && selection > 0)
-        selection -= 1;
-    if (KeyFlags[VirtualKey::Down] == 1 && selection <= 1)
-        selection += 1;
-    return selection;
-}
-
 }
 
 RandomKeyboard::RandomKeyboard(std::mt19937& random) : random_(random), keys_(play_keys())
@@ -52,7 +42,7 @@ bool RandomKeyboard::allowed(int code, bool onMenu) const
     if (code == VirtualKey::Escape)
         return false;
     if (code == VirtualKey::Enter)
-        return selection_after_arrows(MenuSelection) != QuitEntry;
+        return MenuEntries[menu_selection_after_arrows(MenuSelection)].choose != choose_quit;
     return true;
 }
 

@@ -57,8 +57,7 @@ uint32_t soak_seed()
 struct SoakCounts {
     int newGames = 0;
     int continues = 0;
-    int firstStageGoals = 0;
-    int secondStageGoals = 0;
+    int goals[StageCount] = {}; // goals reached on each stage
     int gameOvers = 0;
     int momentsOutsideGrid = 0;
 };
@@ -117,7 +116,7 @@ void put_actor_outside_grid(std::mt19937& random)
 // Now and then, on a stage: shortcuts that random keys alone would rarely take.
 void maybe_take_a_shortcut(std::mt19937& random, SoakCounts& counts)
 {
-    if (Screen != FirstStageScreen && Screen != SecondStageScreen)
+    if (!is_stage_screen(Screen))
         return;
     int draw = std::uniform_int_distribution<int>(0, 2999)(random);
     if (draw < 3)
@@ -140,10 +139,9 @@ void count_frame(const PlayState& before, const PlayState& after, SoakCounts& co
     int32_t stage = before.screen;
     if (chose)
         stage = after.menuSelection == NewGameEntry ? FirstStageScreen : before.lastPlayScreen;
-    if (stage == FirstStageScreen && after.screen == SecondStageScreen)
-        counts.firstStageGoals += 1;
-    if (stage == SecondStageScreen && after.screen == CreditsScreen)
-        counts.secondStageGoals += 1;
+    // A goal moves the screen on by one, from the last stage to the credits.
+    if (is_stage_screen(stage) && after.screen == stage + 1)
+        counts.goals[screen_stage(stage) - FirstStage] += 1;
     const Actor& player = after.actors[PlayerSlot];
     if (before.actors[PlayerSlot].gameOverFrames < GameOverFrameCount && player.gameOverFrames >= GameOverFrameCount)
         counts.gameOvers += 1;
@@ -192,14 +190,14 @@ TEST_F(RandomPlaySoak, BothStagesGoalsGameOversAndContinuesKeepEveryRule)
     }
     SoakRunning = false;
 
-    std::printf("%d new games, %d continues, %d goals on stage 1, %d on stage 2, %d game overs, "
-                "%d actors put outside the grid\n",
-                counts.newGames, counts.continues, counts.firstStageGoals, counts.secondStageGoals, counts.gameOvers,
-                counts.momentsOutsideGrid);
+    std::printf("%d new games, %d continues, %d game overs, %d actors put outside the grid\n", counts.newGames,
+                counts.continues, counts.gameOvers, counts.momentsOutsideGrid);
+    for (int stage = FirstStage; is_stage(stage); ++stage) {
+        std::printf("%d goals on stage %d\n", counts.goals[stage - FirstStage], stage);
+        EXPECT_GT(counts.goals[stage - FirstStage], 0) << "stage " << stage;
+    }
     EXPECT_GT(counts.newGames, 0);
     EXPECT_GT(counts.continues, 0);
-    EXPECT_GT(counts.firstStageGoals, 0);
-    EXPECT_GT(counts.secondStageGoals, 0);
     EXPECT_GT(counts.gameOvers, 0);
     EXPECT_GT(counts.momentsOutsideGrid, 0);
 }
