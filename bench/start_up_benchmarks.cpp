@@ -1,5 +1,5 @@
 // The three loading steps of start-up, each timed whole and repeated: the
-// twelve pictures, the font's 244 glyphs, the seven sounds. Each repetition
+// twelve pictures, the font's 244 glyphs, the sounds. Each repetition
 // loads afresh into the same records, as start-up does once.
 
 #include "bench/game_session.h"

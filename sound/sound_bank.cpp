@@ -10,22 +10,6 @@ namespace {
 
 constexpr int MaxChannels = 500;
 
-struct GameSoundFile {
-    SoundSlot slot;
-    const char* file; // bare name, in the working directory
-};
-
-// In the order the sounds are loaded.
-const GameSoundFile GameSoundFiles[] = {
-    {StartSound, "debut.wav"},
-    {GameOverSound, "qef_gameover.wav"},
-    {BackToMenuSound, "qef_tovikdie.wav"},
-    {ShrinkSound, "qex_tovik-retrecit.wav"},
-    {CoinSound, "qex_piece.wav"},
-    {JumpSound, "qex_saut.wav"},
-    {GrowSound, "qex_super-tovik.wav"},
-};
-
 int32_t playing_position_ms(SoundVoice* voice)
 {
     bool playing = false;

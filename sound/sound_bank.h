@@ -2,10 +2,12 @@
 // The sound bank: the sound system, 500 numbered slots and their channel records.
 
 #include "platform/sound_system.h"
+#include "sound/sound_files.h"
 
 #include <cstdint>
 #include <string>
 
+// Serviced every frame, though nothing in the game fills a record: play_sound keeps no channel.
 struct SoundChannel {
     SoundVoice* channel; // null: the record is empty
     int32_t startMs;     // start position
@@ -14,16 +16,6 @@ struct SoundChannel {
 };
 
 constexpr int SoundSlotCount = 500;
-
-enum SoundSlot {
-    StartSound = 1,
-    GameOverSound = 2,
-    BackToMenuSound = 3,
-    ShrinkSound = 4,
-    CoinSound = 5,
-    JumpSound = 6,
-    GrowSound = 7,
-};
 
 struct SoundBankRecord {
     SoundSystem* system;
@@ -40,5 +32,5 @@ void load_sound(SoundBankRecord& bank, const std::string& path, int slot);
 void play_sound(SoundBankRecord& bank, int slot);
 void update_sound_channels(SoundBankRecord& bank);
 
-// Loads the seven sounds of the game into slots 1 to 7.
+// Loads the game's sounds (sound/sound_files.h) into their slots, in the list's order.
 void load_game_sounds();

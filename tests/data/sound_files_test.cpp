@@ -1,8 +1,9 @@
-// The seven sounds: 16-bit mono PCM at 44.1 kHz, of the lengths their
+// The game's sounds: 16-bit mono PCM at 44.1 kHz, of the lengths their
 // moments call for, with headroom and no click at either end, and loadable
 // by the game's sound system.
 
 #include "platform/sound_system.h"
+#include "sound/sound_files.h"
 #include "tests/data/data_files.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,24 @@ struct SoundFile {
 };
 
 const SoundFile SoundFiles[] = {
-    {"debut.wav", 1.0, 2.0, Role::Fanfare},
-    {"qef_gameover.wav", 2.0, 3.0, Role::Event},
-    {"qef_tovikdie.wav", 0.3, 1.2, Role::Event},
-    {"qex_tovik-retrecit.wav", 0.3, 0.99, Role::Event},
-    {"qex_piece.wav", 0.2, 0.45, Role::Frequent},
-    {"qex_saut.wav", 0.15, 0.35, Role::Frequent},
-    {"qex_super-tovik.wav", 0.7, 1.3, Role::Event},
+    {sound_file(StartSound), 1.0, 2.0, Role::Fanfare},
+    {sound_file(GameOverSound), 2.0, 3.0, Role::Event},
+    {sound_file(BackToMenuSound), 0.3, 1.2, Role::Event},
+    {sound_file(ShrinkSound), 0.3, 0.99, Role::Event},
+    {sound_file(CoinSound), 0.2, 0.45, Role::Frequent},
+    {sound_file(JumpSound), 0.15, 0.35, Role::Frequent},
+    {sound_file(GrowSound), 0.7, 1.3, Role::Event},
 };
+
+// Every sound the game loads has its row above, and no row names another file.
+TEST(SoundFiles, EveryListedSoundHasItsExpectations)
+{
+    ASSERT_EQ(std::size(SoundFiles), size_t(GameSoundCount));
+    for (const GameSoundFile& listed : GameSoundFiles)
+        EXPECT_TRUE(std::any_of(std::begin(SoundFiles), std::end(SoundFiles),
+                                [&](const SoundFile& sound) { return std::string(sound.name) == listed.file; }))
+            << listed.file;
+}
 
 constexpr int FullScale = 32767;
 constexpr uint32_t HeaderSize = 44;

@@ -10,16 +10,17 @@ struct SoundSample {
 
 namespace {
 
-constexpr int FakeSlotCount = 8;
-SoundSample FakeSamples[FakeSlotCount] = {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}};
+SoundSample FakeSamples[SoundSlotCount];
 std::vector<int> PlayedSlots;
 
 }
 
 void install_fake_sounds()
 {
-    for (int slot = 1; slot < FakeSlotCount; ++slot)
-        SoundBank.sounds[slot] = &FakeSamples[slot];
+    for (const GameSoundFile& sound : GameSoundFiles) {
+        FakeSamples[sound.slot].slot = sound.slot;
+        SoundBank.sounds[sound.slot] = &FakeSamples[sound.slot];
+    }
     forget_played_sounds();
 }
 
@@ -58,7 +59,7 @@ int sound_system_create_sample(SoundSystem*, const char*, SoundSample** sample)
 
 int sound_system_play(SoundSystem*, SoundSample* sample, bool, SoundVoice** voice)
 {
-    // A null sample is an empty slot: recorded as 0 so that a test sees it.
+    // A null sample is a slot the game leaves empty: recorded as 0 so that a test sees it.
     PlayedSlots.push_back(sample ? sample->slot : 0);
     if (voice)
         *voice = nullptr;

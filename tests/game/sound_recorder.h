@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// Slots 1 to 7 of the SoundBank get their fake samples; the record is emptied.
+// Every slot of the game's sound list gets a fake sample of its own; the record is emptied.
 void install_fake_sounds();
 void forget_played_sounds();
 // Slots in the order they were played.

@@ -17,11 +17,6 @@ using Calls = std::vector<std::string>;
 
 const std::string FmodFailure = "Error FMOD mal cod\xE9 - CodeBlocks \xE7" "a pue.";
 
-const char* const GameSoundFiles[] = {
-    "debut.wav", "qef_gameover.wav", "qef_tovikdie.wav", "qex_tovik-retrecit.wav",
-    "qex_piece.wav", "qex_saut.wav", "qex_super-tovik.wav",
-};
-
 class SoundBankTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -210,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                         update_sound_channels(SoundBank);
                     }}));
 
-// ---- loading the game's seven sounds
+// ---- loading the game's sounds
 
 // The recorder's calls are printed at exit, so that a child that ends with
 // a message still tells which sounds it created first.
@@ -251,13 +246,13 @@ ChildOutcome load_game_sounds_with_files(int missingIndex)
             std::exit(0);
         },
         [missingIndex] {
-            for (int index = 0; index < 7; ++index)
+            for (int index = 0; index < GameSoundCount; ++index)
                 if (index != missingIndex)
-                    write_whole_file(GameSoundFiles[index], "RIFF");
+                    write_whole_file(GameSoundFiles[index].file, "RIFF");
         });
 }
 
-TEST(GameSounds, LoadsTheSevenFilesIntoSlotsOneToSevenInOrder)
+TEST(GameSounds, LoadsTheListedFilesIntoTheirSlotsInOrder)
 {
     ChildOutcome outcome = load_game_sounds_with_files(-1);
     ASSERT_TRUE(outcome.exited);
@@ -265,9 +260,9 @@ TEST(GameSounds, LoadsTheSevenFilesIntoSlotsOneToSevenInOrder)
     EXPECT_FALSE(outcome.errorFileWritten);
     Calls slots;
     Calls created;
-    for (int index = 0; index < 7; ++index) {
-        slots.push_back(std::to_string(index + 1) + ": " + GameSoundFiles[index]);
-        created.push_back(std::string("create_sample ") + GameSoundFiles[index]);
+    for (const GameSoundFile& sound : GameSoundFiles) {
+        slots.push_back(std::to_string(sound.slot) + ": " + sound.file);
+        created.push_back(std::string("create_sample ") + sound.file);
     }
     EXPECT_EQ(recorded_calls(outcome.standardError), created);
     EXPECT_EQ(lines_after("slot ", outcome.standardError), slots) << "no other slot is filled";
@@ -281,14 +276,14 @@ TEST_P(MissingGameSoundTest, EndsWithItsNameAfterCreatingOnlyTheSoundsBeforeIt)
     ChildOutcome outcome = load_game_sounds_with_files(missing);
     ASSERT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.exitStatus, 1);
-    EXPECT_EQ(outcome.errorFile, GameSoundFiles[missing]);
+    EXPECT_EQ(outcome.errorFile, GameSoundFiles[missing].file);
     Calls createdBefore;
     for (int index = 0; index < missing; ++index)
-        createdBefore.push_back(std::string("create_sample ") + GameSoundFiles[index]);
+        createdBefore.push_back(std::string("create_sample ") + GameSoundFiles[index].file);
     EXPECT_EQ(recorded_calls(outcome.standardError), createdBefore);
 }
 
 // 0 is "debut.wav": nothing at all may be created before it fails.
-INSTANTIATE_TEST_SUITE_P(EachFile, MissingGameSoundTest, ::testing::Range(0, 7));
+INSTANTIATE_TEST_SUITE_P(EachFile, MissingGameSoundTest, ::testing::Range(0, GameSoundCount));
 
 }

@@ -50,12 +50,22 @@ void write_picture(const std::filesystem::path& path, const Image& image)
         throw std::logic_error("no writer for " + path.string());
 }
 
-void write_sound(const std::filesystem::path& path, const SoundDesign& sound)
+// The design of the slot; every sound the game loads must have one.
+SoundDesign design_of(SoundSlot slot)
 {
+    for (SoundDesign& design : sound_designs())
+        if (design.slot == slot)
+            return design;
+    throw std::logic_error(std::string("no design for ") + sound_file(slot));
+}
+
+void write_sound(const std::filesystem::path& folder, const GameSoundFile& file)
+{
+    const SoundDesign sound = design_of(file.slot);
     try {
-        write_wav(path, render_notes(sound.notes, sound.rmsLevel));
+        write_wav(folder / file.file, render_notes(sound.notes, sound.rmsLevel));
     } catch (const std::range_error& tooLoud) {
-        throw std::range_error(sound.fileName + ": " + tooLoud.what());
+        throw std::range_error(std::string(file.file) + ": " + tooLoud.what());
     }
 }
 
@@ -73,8 +83,8 @@ void write_game_data(const std::filesystem::path& folder)
     for (int size : IconSizes)
         write_png_keyed(folder / "icons" / ("tarmigo-" + std::to_string(size) + ".png"), desktop_icon(size));
 
-    for (const SoundDesign& sound : sound_designs())
-        write_sound(folder / sound.fileName, sound);
+    for (const GameSoundFile& file : GameSoundFiles)
+        write_sound(folder, file);
 }
 
 }

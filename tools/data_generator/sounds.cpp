@@ -100,12 +100,12 @@ std::vector<Note> power_up_arpeggio()
 std::vector<SoundDesign> sound_designs()
 {
     return {
-        {"debut.wav", -18.5, new_game_fanfare()},
-        {"qef_gameover.wav", -19.5, game_over_phrase()},
-        {"qef_tovikdie.wav", -20, back_to_menu_fall()},
-        {"qex_tovik-retrecit.wav", -20.5, shrink_sweep()},
-        {"qex_piece.wav", -22, coin_chime()},
-        {"qex_saut.wav", -22, jump_sweep()},
-        {"qex_super-tovik.wav", -19, power_up_arpeggio()},
+        {StartSound, -18.5, new_game_fanfare()},
+        {GameOverSound, -19.5, game_over_phrase()},
+        {BackToMenuSound, -20, back_to_menu_fall()},
+        {ShrinkSound, -20.5, shrink_sweep()},
+        {CoinSound, -22, coin_chime()},
+        {JumpSound, -22, jump_sweep()},
+        {GrowSound, -19, power_up_arpeggio()},
     };
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The game's seven sound effects, as notes for the synthesiser.
+// The game's sound effects, as notes for the synthesiser: one design for
+// each slot of sound/sound_files.h, which names the files.
 
+#include "sound/sound_files.h"
 #include "tools/data_generator/synth.h"
 
 #include <string>
 #include <vector>
 
 struct SoundDesign {
-    std::string fileName;   // bare name, read from the game's working directory
+    SoundSlot slot;
     double rmsLevel;        // dB of full scale: the fanfare loudest, the frequent jump and coin lowest
     std::vector<Note> notes;
 };
