@@ -12,6 +12,7 @@ constexpr float FrameHeight = 768;
 
 void set_sprite_blending(bool on);
 void draw_textured_quad(float cx, float cy, float w, float h, float z, float angle, GLuint textureName);
+// The game always passes angle 0; the angle stays for the sprite calls' common shape.
 void draw_sprite(const Texture& texture, float x, float y, float sx, float sy, float angle);
 void draw_sprite_mirrored(const Texture& texture, float x, float y, float sx, float sy);
 

@@ -64,7 +64,7 @@ TEST_P(ReplayOptionsTest, AcceptsOnlyTheHoursOption)
 {
     std::vector<const char*> arguments{"tarmigo-replay"};
     arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-    ReplayOptions options{-1};
+    ReplayOptions options{-1, false, false};
     ASSERT_EQ(parse_replay_options(int(arguments.size()), arguments.data(), options), GetParam().accepted);
     if (GetParam().accepted) {
         EXPECT_EQ(options.hours, GetParam().hours);

@@ -2,30 +2,35 @@
 // script on standard input and a clock that advances exactly 1/60 s a frame,
 // and prints one line of state per frame:
 //   frame Screen x y vy lives coins scale jumps growthFrames alive-flags
-// See tools/replay/replay_script.h for the input and replay_options.h for
-// the command line.
+// See tools/replay/replay_script.h and route_step.h for the input and
+// replay_options.h for the command line. A route step that does not hold in
+// time ends the replay with status 1; a line it cannot read, with status 2.
 
 #include "app/frame_clock.h"
 #include "app/frame_loop.h"
 #include "app/game_start.h"
 #include "common/common.h"
 #include "game/actors.h"
+#include "game/level_map.h"
 #include "game/screens.h"
 #include "platform/keyboard_state.h"
 #include "platform/tick_counter.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_script.h"
+#include "tools/replay/route_step.h"
 #include "tools/replay/scripted_tick_counter.h"
 
 #include <GL/freeglut.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
 namespace {
 
 constexpr size_t MostLineBytesShown = 60; // of a bad input line, in its error
+constexpr int32_t StandingProbe = 4;      // pixels below the player's box that must be solid
 
 void hold_keys(uint32_t heldKeys)
 {
@@ -39,7 +44,7 @@ void hold_keys(uint32_t heldKeys)
 
 void print_frame_state()
 {
-    const Actor& player = ActorTable[0];
+    const Actor& player = ActorTable[PlayerSlot];
     std::printf("%lld %d %.3f %.3f %.3f %d %d %d %d %d ", static_cast<long long>(ReplayFrame), Screen,
                 player.x, player.y, player.vy, player.lives, player.coins, player.scale, player.jumps,
                 player.growthFrames);
@@ -63,6 +68,39 @@ void run_frame(uint32_t heldKeys)
     print_frame_state();
 }
 
+RouteState route_state()
+{
+    const Actor& player = ActorTable[PlayerSlot];
+    bool standing = is_stage_screen(Screen) && player.vy == 0 &&
+                    is_blocked(player, int32_t(player.x), int32_t(player.y) - StandingProbe);
+    return RouteState{Screen,        player.x,     player.y,     player.vy, player.lives,
+                      player.coins, player.scale, player.jumps, standing};
+}
+
+// Frames with the held keys until the condition holds, then a press's frame.
+bool run_route_step(const RouteStep& step, int lineNumber, const std::string& line)
+{
+    for (int64_t frames = 0; !route_condition_holds(step, route_state()); ++frames) {
+        if (frames == step.mostFrames) {
+            std::fprintf(stderr, "tarmigo-replay: line %d: not met within %lld frames: %s\n  after frame %lld: %s\n",
+                         lineNumber, static_cast<long long>(step.mostFrames),
+                         printable_excerpt(line, MostLineBytesShown).c_str(), static_cast<long long>(ReplayFrame),
+                         describe_route_state(route_state()).c_str());
+            return false;
+        }
+        run_frame(step.heldKeys);
+    }
+    if (step.press)
+        run_frame(step.pressedKeys);
+    return true;
+}
+
+void list_screens()
+{
+    for (int32_t screen = MenuScreen; screen <= CreditsScreen; ++screen)
+        std::printf("%d %s\n", screen, route_screen_name(screen).c_str());
+}
+
 // The clock as if the game had run for that long: last read at that time,
 // so that the script's first frame comes 1/60 s later.
 void start_clock_after(int64_t hours)
@@ -80,6 +118,13 @@ int main(int argumentCount, char** arguments)
         std::fprintf(stderr, "%s\n", ReplayUsage);
         return 2;
     }
+    if (options.listScreens) {
+        list_screens();
+        return 0;
+    }
+    // Mesa's no-op driver: every GL call is accepted and nothing is drawn.
+    if (!options.draw)
+        setenv("GALLIUM_NOOP", "1", 1);
     start_sdl();
     start_game();
     glutDisplayFunc(ignore_redisplay);
@@ -90,12 +135,18 @@ int main(int argumentCount, char** arguments)
     std::string line;
     for (int lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
         ReplayStep step{};
+        RouteStep route{};
         switch (parse_replay_line(line, step)) {
         case ReplayLine::Skip:
             break;
         case ReplayLine::Invalid:
-            std::fprintf(stderr, "tarmigo-replay: line %d: expected \"COUNT KEYS\": %s\n", lineNumber,
-                         printable_excerpt(line, MostLineBytesShown).c_str());
+            if (parse_route_step(line, route)) {
+                if (!run_route_step(route, lineNumber, line))
+                    return 1;
+                break;
+            }
+            std::fprintf(stderr, "tarmigo-replay: line %d: expected \"COUNT KEYS\" or a route step: %s\n",
+                         lineNumber, printable_excerpt(line, MostLineBytesShown).c_str());
             return 2;
         case ReplayLine::Step:
             for (int64_t frame = 0; frame < step.frames; ++frame)

@@ -2,7 +2,8 @@
 
 #include <string>
 
-const char ReplayUsage[] = "usage: tarmigo-replay [--hours H] < SCRIPT (H: whole hours the game has already run)";
+const char ReplayUsage[] = "usage: tarmigo-replay [--hours H] [--draw] < SCRIPT (H: whole hours the game has already "
+                           "run), or tarmigo-replay --screens";
 
 namespace {
 
@@ -23,9 +24,18 @@ bool parse_hours(const std::string& text, int64_t& hours)
 
 bool parse_replay_options(int argumentCount, const char* const arguments[], ReplayOptions& options)
 {
-    options = ReplayOptions{0};
+    options = ReplayOptions{0, false, false};
+    if (argumentCount == 2 && std::string(arguments[1]) == "--screens") {
+        options.listScreens = true;
+        return true;
+    }
     for (int i = 1; i < argumentCount; ++i) {
-        if (std::string(arguments[i]) != "--hours" || i + 1 == argumentCount)
+        std::string option = arguments[i];
+        if (option == "--draw" && !options.draw) {
+            options.draw = true;
+            continue;
+        }
+        if (option != "--hours" || i + 1 == argumentCount)
             return false;
         if (!parse_hours(arguments[++i], options.hours))
             return false;

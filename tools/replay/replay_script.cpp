@@ -3,8 +3,6 @@
 #include <cctype>
 #include <cstring>
 
-namespace {
-
 bool parse_key_names(const std::string& keys, uint32_t& heldKeys)
 {
     heldKeys = 0;
@@ -26,8 +24,6 @@ bool parse_key_names(const std::string& keys, uint32_t& heldKeys)
         start = end + 1;
     }
     return true;
-}
-
 }
 
 ReplayLine parse_replay_line(const std::string& line, ReplayStep& step)

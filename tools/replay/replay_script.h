@@ -1,7 +1,10 @@
 #pragma once
 // The replay tool's input: one step per line, "COUNT KEYS", the keys held
 // for COUNT frames. KEYS is "-" (nothing held) or key names joined by "+".
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped. Lines that start with
+// a word are route steps (tools/replay/route_step.h).
+
+#include "platform/keyboard_state.h"
 
 #include <cstdint>
 #include <string>
@@ -12,9 +15,9 @@ struct ReplayKey {
 };
 
 constexpr ReplayKey ReplayKeys[] = {
-    {"Q", 81}, {"D", 68}, {"Z", 90}, {"P", 80},
-    {"Up", 38}, {"Down", 40}, {"Left", 37}, {"Right", 39},
-    {"Enter", 13}, {"Escape", 27}, {"F2", 113},
+    {"Q", VirtualKey::Q}, {"D", VirtualKey::D}, {"Z", VirtualKey::Z}, {"P", VirtualKey::P},
+    {"Up", VirtualKey::Up}, {"Down", VirtualKey::Down}, {"Left", VirtualKey::Left}, {"Right", VirtualKey::Right},
+    {"Enter", VirtualKey::Enter}, {"Escape", VirtualKey::Escape}, {"F2", VirtualKey::F2},
 };
 constexpr int ReplayKeyCount = sizeof ReplayKeys / sizeof ReplayKeys[0];
 
@@ -26,3 +29,5 @@ struct ReplayStep {
 enum class ReplayLine { Step, Skip, Invalid };
 
 ReplayLine parse_replay_line(const std::string& line, ReplayStep& step);
+// KEYS as above into a mask of ReplayKeys bits; false for an unknown name.
+bool parse_key_names(const std::string& keys, uint32_t& heldKeys);

@@ -1,0 +1,229 @@
+#include "tools/replay/route_step.h"
+
+#include "game/screens.h"
+#include "tools/replay/replay_script.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+struct FieldName {
+    const char* name;
+    RouteField field;
+};
+
+constexpr FieldName NumericFields[] = {
+    {"x", RouteField::X},         {"y", RouteField::Y},         {"vy", RouteField::Vy},
+    {"lives", RouteField::Lives}, {"coins", RouteField::Coins}, {"scale", RouteField::Scale},
+    {"jumps", RouteField::Jumps},
+};
+
+struct ComparisonName {
+    const char* name;
+    RouteComparison comparison;
+};
+
+constexpr ComparisonName Comparisons[] = {
+    {">=", RouteComparison::AtLeast}, {"<=", RouteComparison::AtMost}, {">", RouteComparison::Above},
+    {"<", RouteComparison::Below},    {"=", RouteComparison::Equal},
+};
+
+std::vector<std::string> words_of(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+bool parse_number(const std::string& text, double& value)
+{
+    if (text.empty() || text.size() > 12)
+        return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return *end == '\0' && text.find_first_not_of("-0123456789.") == std::string::npos;
+}
+
+bool parse_frame_limit(const std::string& text, int64_t& frames)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    frames = std::stoll(text);
+    return frames > 0;
+}
+
+// A screen by its name: "menu", "credits", or "stage" and a stage's number.
+bool parse_screen(const std::vector<std::string>& words, size_t& at, double& screen)
+{
+    if (at >= words.size())
+        return false;
+    if (words[at] == "menu" || words[at] == "credits") {
+        screen = words[at] == "menu" ? MenuScreen : CreditsScreen;
+        at += 1;
+        return true;
+    }
+    int64_t stage = 0;
+    if (words[at] != "stage" || at + 1 >= words.size() || !parse_frame_limit(words[at + 1], stage) ||
+        !is_stage(int(stage)))
+        return false;
+    screen = stage_screen(int(stage));
+    at += 2;
+    return true;
+}
+
+bool parse_test(const std::vector<std::string>& words, size_t& at, RouteTest& test)
+{
+    const std::string& first = words[at];
+    test = RouteTest{RouteField::Standing, RouteComparison::Equal, 0};
+    if (first == "standing" || first == "falling") {
+        test.field = first == "standing" ? RouteField::Standing : RouteField::Falling;
+        at += 1;
+        return true;
+    }
+    if (first == "screen") {
+        test.field = RouteField::Screen;
+        at += 1;
+        if (at >= words.size() || words[at] != "is")
+            return false;
+        at += 1;
+        return parse_screen(words, at, test.value);
+    }
+    if (at + 2 >= words.size())
+        return false;
+    bool known = false;
+    for (const FieldName& field : NumericFields)
+        if (first == field.name) {
+            test.field = field.field;
+            known = true;
+        }
+    bool compared = false;
+    for (const ComparisonName& comparison : Comparisons)
+        if (words[at + 1] == comparison.name) {
+            test.comparison = comparison.comparison;
+            compared = true;
+        }
+    if (!known || !compared || !parse_number(words[at + 2], test.value))
+        return false;
+    at += 3;
+    return true;
+}
+
+bool parse_condition(const std::vector<std::string>& words, size_t& at, RouteStep& step)
+{
+    for (;;) {
+        if (at >= words.size() || step.testCount == MostRouteTests)
+            return false;
+        if (!parse_test(words, at, step.tests[step.testCount]))
+            return false;
+        step.testCount += 1;
+        if (at >= words.size() || words[at] != "and")
+            return true;
+        at += 1;
+    }
+}
+
+double field_value(RouteField field, const RouteState& state)
+{
+    switch (field) {
+    case RouteField::X: return state.x;
+    case RouteField::Y: return state.y;
+    case RouteField::Vy: return state.vy;
+    case RouteField::Lives: return state.lives;
+    case RouteField::Coins: return state.coins;
+    case RouteField::Scale: return state.scale;
+    case RouteField::Jumps: return state.jumps;
+    case RouteField::Standing: return state.standing;
+    case RouteField::Falling: return state.vy < 0;
+    case RouteField::Screen: return state.screen;
+    }
+    return 0;
+}
+
+bool test_holds(const RouteTest& test, const RouteState& state)
+{
+    double value = field_value(test.field, state);
+    if (test.field == RouteField::Standing || test.field == RouteField::Falling)
+        return value != 0;
+    if (test.field == RouteField::Screen)
+        return value == test.value;
+    switch (test.comparison) {
+    case RouteComparison::AtLeast: return value >= test.value;
+    case RouteComparison::AtMost: return value <= test.value;
+    case RouteComparison::Above: return value > test.value;
+    case RouteComparison::Below: return value < test.value;
+    case RouteComparison::Equal: return value == test.value;
+    }
+    return false;
+}
+
+}
+
+std::string route_screen_name(int32_t screen)
+{
+    if (screen == MenuScreen)
+        return "menu";
+    if (screen == CreditsScreen)
+        return "credits";
+    if (is_stage_screen(screen))
+        return "stage " + std::to_string(screen_stage(screen));
+    return std::to_string(screen);
+}
+
+bool parse_route_step(const std::string& line, RouteStep& step)
+{
+    std::vector<std::string> words = words_of(line);
+    step = RouteStep{};
+    step.mostFrames = DefaultRouteFrames;
+    if (words.size() < 2)
+        return false;
+    size_t at = 1;
+    if (words[0] == "hold" || words[0] == "press") {
+        step.press = words[0] == "press";
+        uint32_t keys = 0;
+        if (!parse_key_names(words[1], keys))
+            return false;
+        (step.press ? step.pressedKeys : step.heldKeys) = keys;
+        at = 2;
+        const char* conditionWord = step.press ? "when" : "until";
+        if (at < words.size() && words[at] == conditionWord) {
+            at += 1;
+            if (!parse_condition(words, at, step))
+                return false;
+        } else if (!step.press) {
+            return false;
+        }
+    } else if (words[0] == "wait") {
+        if (words[1] != "until")
+            return false;
+        at = 2;
+        if (!parse_condition(words, at, step))
+            return false;
+    } else {
+        return false;
+    }
+    if (at + 2 == words.size() && words[at] == "within")
+        return parse_frame_limit(words[at + 1], step.mostFrames);
+    return at == words.size();
+}
+
+bool route_condition_holds(const RouteStep& step, const RouteState& state)
+{
+    for (int i = 0; i < step.testCount; ++i)
+        if (!test_holds(step.tests[i], state))
+            return false;
+    return true;
+}
+
+std::string describe_route_state(const RouteState& state)
+{
+    char numbers[200];
+    std::snprintf(numbers, sizeof numbers, "x %.3f, y %.3f, vy %.3f, lives %d, coins %d, scale %d, jumps %d",
+                  double(state.x), double(state.y), double(state.vy), state.lives, state.coins, state.scale,
+                  state.jumps);
+    return "screen " + route_screen_name(state.screen) + ", " + numbers + (state.standing ? ", standing" : "");
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Route steps: lines of a replay script that say what the player is after
+// instead of how many frames it takes, checked against the game's state
+// before every frame:
+//   hold KEYS until CONDITION [within N]   KEYS held until CONDITION holds
+//   press KEYS [when CONDITION] [within N] nothing held until CONDITION holds,
+//                                          then KEYS for one frame
+//   wait until CONDITION [within N]        nothing held until CONDITION holds
+// CONDITION is one test or several joined by "and": "standing" (on a solid
+// cell, vy 0), "falling" (vy below 0), "screen is menu", "screen is stage N",
+// "screen is credits", or FIELD OP NUMBER with FIELD one of x y vy lives coins
+// scale jumps and OP one of >= <= > < =. N, the most frames the step may
+// take, is DefaultRouteFrames unless given. A step whose condition does not
+// hold within N frames ends the replay with the step, the frame and the state.
+
+#include <cstdint>
+#include <string>
+
+constexpr int64_t DefaultRouteFrames = 600; // 10 s
+constexpr int MostRouteTests = 4;
+
+// What the route's conditions read of the game after a frame.
+struct RouteState {
+    int32_t screen;
+    float x, y, vy;
+    int32_t lives, coins, scale, jumps;
+    bool standing;
+};
+
+enum class RouteField { X, Y, Vy, Lives, Coins, Scale, Jumps, Standing, Falling, Screen };
+enum class RouteComparison { AtLeast, AtMost, Above, Below, Equal };
+
+struct RouteTest {
+    RouteField field;
+    RouteComparison comparison; // for the numeric fields
+    double value;               // for the numeric fields; the screen's value for Screen
+};
+
+struct RouteStep {
+    uint32_t heldKeys;    // bit i: ReplayKeys[i], held while the condition is awaited
+    uint32_t pressedKeys; // a press step's keys, for one frame once the condition holds
+    bool press;
+    int testCount;        // 0: a press with no condition
+    RouteTest tests[MostRouteTests];
+    int64_t mostFrames;
+};
+
+// False when the line is not a route step.
+bool parse_route_step(const std::string& line, RouteStep& step);
+bool route_condition_holds(const RouteStep& step, const RouteState& state);
+// "menu", "stage 1" ... "credits": how the steps name a screen.
+std::string route_screen_name(int32_t screen);
+// "screen stage 1, x 300.000, y 350.000, vy 0.000, lives 4, coins 0, scale 1, jumps 0, standing"
+std::string describe_route_state(const RouteState& state);
