@@ -1,5 +1,8 @@
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_script.h"
+#include "tools/replay/route_step.h"
+
+#include "game/screens.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,81 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptLine{"3 Space", ReplayLine::Invalid, 0, 0},
                       ScriptLine{"99999999999 D", ReplayLine::Invalid, 0, 0}));
 
+// A COUNT KEYS line is never a route step, and a route step never a COUNT KEYS line.
+TEST(RouteSteps, AreNotCountedLinesAndCountedLinesAreNotRouteSteps)
+{
+    RouteStep route{};
+    ReplayStep counted{};
+    for (const char* line : {"30 -", "1 Enter", "0 P"})
+        EXPECT_FALSE(parse_route_step(line, route)) << line;
+    for (const char* line : {"hold D until x >= 900", "press Z", "wait until screen is credits within 2000"})
+        EXPECT_EQ(parse_replay_line(line, counted), ReplayLine::Invalid) << line;
+}
+
+struct RouteCase {
+    const char* line;
+    bool valid;
+    RouteState state;  // when valid: a state for the condition
+    bool holds;        // whether the condition holds in it
+    int64_t mostFrames;
+};
+
+constexpr RouteState Standing = {FirstStageScreen, 900, 64, 0, 4, 2, 1, 0, true};
+constexpr RouteState Rising = {stage_screen(2), 899.5f, 300, 250, 1, 9, 5, 2, false};
+constexpr RouteState Credits = {CreditsScreen, 100, 64, 0, 4, 0, 1, 0, false};
+
+class RouteStepTest : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(RouteStepTest, ReadsTheStepAndTestsItsCondition)
+{
+    const RouteCase& c = GetParam();
+    RouteStep step{};
+    ASSERT_EQ(parse_route_step(c.line, step), c.valid) << c.line;
+    if (c.valid) {
+        EXPECT_EQ(route_condition_holds(step, c.state), c.holds) << c.line;
+        EXPECT_EQ(step.mostFrames, c.mostFrames) << c.line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RouteStepTest,
+    ::testing::Values(RouteCase{"hold D until x >= 900", true, Standing, true, DefaultRouteFrames},
+                      RouteCase{"hold D until x >= 900", true, Rising, false, DefaultRouteFrames},
+                      RouteCase{"hold D+Z until x > 899.4 and jumps = 2 within 50", true, Rising, true, 50},
+                      RouteCase{"press Z when standing within 60", true, Standing, true, 60},
+                      RouteCase{"press Z when standing", true, Rising, false, DefaultRouteFrames},
+                      RouteCase{"press Q+Z", true, Rising, true, DefaultRouteFrames},
+                      RouteCase{"wait until screen is credits within 2000", true, Credits, true, 2000},
+                      RouteCase{"wait until screen is stage 2", true, Rising, true, DefaultRouteFrames},
+                      RouteCase{"wait until screen is stage 1", true, Rising, false, DefaultRouteFrames},
+                      RouteCase{"wait until screen is menu", true, Standing, false, DefaultRouteFrames},
+                      RouteCase{"wait until vy < 0", true, Rising, false, DefaultRouteFrames},
+                      RouteCase{"wait until falling", true, Rising, false, DefaultRouteFrames},
+                      RouteCase{"wait until lives <= 1 and coins >= 9 and scale = 5 and y >= 300", true, Rising,
+                                true, DefaultRouteFrames},
+                      RouteCase{"hold D", false, {}, false, 0},
+                      RouteCase{"hold d until x >= 1", false, {}, false, 0},
+                      RouteCase{"hold D until x >> 1", false, {}, false, 0},
+                      RouteCase{"hold D until height >= 1", false, {}, false, 0},
+                      RouteCase{"hold D until x >= 1 within 0", false, {}, false, 0},
+                      RouteCase{"hold D until x >= 1 within", false, {}, false, 0},
+                      RouteCase{"hold D until x >= 1 and", false, {}, false, 0},
+                      RouteCase{"hold D until x >= 1-2", false, {}, false, 0},
+                      RouteCase{"press Z when", false, {}, false, 0},
+                      RouteCase{"wait until screen is stage 0", false, {}, false, 0},
+                      RouteCase{"wait until screen is stage 3", false, {}, false, 0},
+                      RouteCase{"wait until screen is options", false, {}, false, 0},
+                      RouteCase{"wait for 3", false, {}, false, 0},
+                      RouteCase{"jump", false, {}, false, 0}));
+
+TEST(RouteSteps, DescribeTheStateWithTheScreensName)
+{
+    EXPECT_EQ(describe_route_state(Standing),
+              "screen stage 1, x 900.000, y 64.000, vy 0.000, lives 4, coins 2, scale 1, jumps 0, standing");
+    EXPECT_EQ(route_screen_name(MenuScreen), "menu");
+    EXPECT_EQ(route_screen_name(CreditsScreen), "credits");
+}
+
 struct CommandLine {
     std::vector<const char*> arguments; // after the program's name
     bool accepted;
@@ -80,6 +158,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine{{"--hours", "-1"}, false, 0}, CommandLine{{"--hours", "2.5"}, false, 0},
                       CommandLine{{"--hours", "12x"}, false, 0}, CommandLine{{"--hour", "2"}, false, 0},
                       CommandLine{{"--help"}, false, 0}, CommandLine{{"script.replay"}, false, 0},
-                      CommandLine{{"--hours", "2", "extra"}, false, 0}));
+                      CommandLine{{"--hours", "2", "extra"}, false, 0}, CommandLine{{"--draw"}, true, 0},
+                      CommandLine{{"--draw", "--hours", "3"}, true, 3}, CommandLine{{"--draw", "--draw"}, false, 0},
+                      CommandLine{{"--screens"}, true, 0}, CommandLine{{"--screens", "--draw"}, false, 0}));
+
+TEST(ReplayOptions, DrawOnlyWhenAskedAndScreensAlone)
+{
+    const char* plain[] = {"tarmigo-replay", "--hours", "1"};
+    const char* drawn[] = {"tarmigo-replay", "--draw"};
+    const char* screens[] = {"tarmigo-replay", "--screens"};
+    ReplayOptions options{};
+    ASSERT_TRUE(parse_replay_options(3, plain, options));
+    EXPECT_FALSE(options.draw);
+    EXPECT_FALSE(options.listScreens);
+    ASSERT_TRUE(parse_replay_options(2, drawn, options));
+    EXPECT_TRUE(options.draw);
+    ASSERT_TRUE(parse_replay_options(2, screens, options));
+    EXPECT_TRUE(options.listScreens);
+}
 
 }

@@ -1,10 +1,14 @@
 #!/bin/sh
 # The replay tool as its users run it: the same script gives the same frames
-# right after start-up and after 200 hours of running, a command line it does
-# not know ends with status 2 and one line of usage, and a bad input line is
-# echoed short and printable. Run from the build folder.
+# right after start-up, after 200 hours of running and drawn; the winning
+# route's frames are the held script's; a route step that does not hold ends
+# with status 1 naming the step, the frame and the state; a command line it
+# does not know ends with status 2 and one line of usage, and a bad input
+# line is echoed short and printable. Run from the build folder.
+# Usage: replay_tool_test.sh HELD-SCRIPT ROUTE
 set -eu
 script=$1
+route=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 SDL_AUDIODRIVER=dummy
@@ -23,9 +27,33 @@ if ! cmp -s "$work/at-start" "$work/after-200-hours"; then
   diff "$work/at-start" "$work/after-200-hours" | head -n 5 >&2
   fail "after 200 hours the same script gives other frames"
 fi
+# Drawn (slow, so only the menu, stage 1's start and its corridor), the same frames too.
+drawn_frames=600
+awk -v wanted="$drawn_frames" '/^[[:space:]]*(#|$)/ { next }
+  { count = $1; if (played + count > wanted) count = wanted - played
+    print count, $2; played += count; if (played >= wanted) exit }' "$script" |
+  ./tarmigo-replay --draw > "$work/drawn"
+head -n "$drawn_frames" "$work/at-start" | cmp -s - "$work/drawn" || fail "drawn, the same script gives other frames"
+
+# The route reaches every point the held counts reach, frame for frame.
+./tarmigo-replay < "$route" > "$work/route"
+head -n "$(wc -l < "$work/route")" "$work/at-start" | cmp -s - "$work/route" ||
+  fail "the route's frames are not the held script's"
+
+# A step that cannot hold: the line, the frame reached and the state, status 1.
+status=0
+printf '1 -\npress Enter\nhold Q until x >= 400 within 30\n' |
+  ./tarmigo-replay > "$work/out" 2> "$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "a step that does not hold: status $status, not 1"
+[ "$(wc -l < "$work/out")" -eq 32 ] || fail "a step that does not hold: $(wc -l < "$work/out") frames run, not 32"
+grep -q '^tarmigo-replay: line 3: not met within 30 frames: hold Q until x >= 400 within 30$' "$work/err" ||
+  fail "a step that does not hold is not named: $(cat "$work/err")"
+grep -q '^  after frame 32: screen stage 1, x [0-9.]*, y [0-9.]*, vy [-0-9.]*, lives 4, coins 0, scale 1, jumps 0' "$work/err" ||
+  fail "a step that does not hold does not tell the state: $(cat "$work/err")"
 
 # Each bad command line: status 2, one line on standard error, nothing run.
-for arguments in "--bogus" "--hours" "--hours -1" "--hours 2.5" "--hours 100001" "script.replay" "--hours 1 extra"; do
+for arguments in "--bogus" "--hours" "--hours -1" "--hours 2.5" "--hours 100001" "script.replay" "--hours 1 extra" \
+                 "--draw --draw" "--screens --draw"; do
   status=0
   # shellcheck disable=SC2086 # each case is split into its words on purpose
   ./tarmigo-replay $arguments < "$script" > "$work/out" 2> "$work/err" || status=$?
@@ -52,4 +80,5 @@ case $line in
   *'\x1B]0;title\x07\x1B[2J2 D\x00xxxx'*'...') ;;
   *) fail "bad line: the excerpt is not escaped as expected: $line" ;;
 esac
-echo "replay tool: same frames after 200 hours, bad command lines and input lines refused"
+echo "replay tool: same frames after 200 hours and drawn, the route as the held frames, a failed step named," \
+     "bad command lines and input lines refused"

@@ -71,7 +71,8 @@ void run_frame(uint32_t heldKeys)
 RouteState route_state()
 {
     const Actor& player = ActorTable[PlayerSlot];
-    bool standing = is_stage_screen(Screen) && player.vy == 0 &&
+    // Stopped, with the jumps given back (not at the top of a jump), on a solid cell.
+    bool standing = is_stage_screen(Screen) && player.vy == 0 && player.jumps == 0 &&
                     is_blocked(player, int32_t(player.x), int32_t(player.y) - StandingProbe);
     return RouteState{Screen,        player.x,     player.y,     player.vy, player.lives,
                       player.coins, player.scale, player.jumps, standing};

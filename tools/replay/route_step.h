@@ -6,8 +6,8 @@
 //   press KEYS [when CONDITION] [within N] nothing held until CONDITION holds,
 //                                          then KEYS for one frame
 //   wait until CONDITION [within N]        nothing held until CONDITION holds
-// CONDITION is one test or several joined by "and": "standing" (on a solid
-// cell, vy 0), "falling" (vy below 0), "screen is menu", "screen is stage N",
+// CONDITION is one test or several joined by "and": "standing" (stopped on a
+// solid cell: vy 0, the jumps given back), "falling" (vy below 0), "screen is menu", "screen is stage N",
 // "screen is credits", or FIELD OP NUMBER with FIELD one of x y vy lives coins
 // scale jumps and OP one of >= <= > < =. N, the most frames the step may
 // take, is DefaultRouteFrames unless given. A step whose condition does not
