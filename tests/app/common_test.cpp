@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -78,18 +83,80 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorFileSetUp{"a dangling link", [](const std::string&) { (void)symlink("nowhere/ERROR.txt", "ERROR.txt"); }},
         ErrorFileSetUp{"a FIFO", [](const std::string&) { mkfifo("ERROR.txt", 0644); }}));
 
-TEST(AbortWithMessage, SaysSoWhenErrorTxtCannotBeWritten)
+// At the child's exit, after the message: "left: NAME" for every file of its
+// folder that the message's writing may have left behind.
+void report_leftovers_at_exit()
+{
+    std::atexit([] {
+        DIR* folder = opendir(".");
+        for (dirent* entry; folder && (entry = readdir(folder));)
+            if (std::string(entry->d_name).rfind(".ERROR.txt", 0) == 0)
+                std::fprintf(stderr, "left: %s\n", entry->d_name);
+        if (folder)
+            closedir(folder);
+    });
+}
+
+const std::string SaysSo = "ERROR.txt : \xE9" "criture impossible (";
+const std::string SaysSoEnd = "), le message ci-dessus n'y est pas\n";
+
+TEST(AbortWithMessage, SaysSoAndLeavesNothingWhenErrorTxtCannotBeReplaced)
 {
     // A folder cannot be replaced by a file, not even by root.
     ChildOutcome outcome = run_in_child([] { abort_with_message("debut.wav"); },
-                                        [] { mkdir("ERROR.txt", 0755); });
+                                        [] {
+                                            mkdir("ERROR.txt", 0755);
+                                            report_leftovers_at_exit();
+                                        });
     ASSERT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.exitStatus, 1);
     EXPECT_EQ(outcome.standardError.substr(0, 10), "debut.wav\n");
-    const std::string saysSo = "ERROR.txt : \xE9" "criture impossible (";
-    EXPECT_EQ(outcome.standardError.substr(10, saysSo.size()), saysSo);
-    EXPECT_NE(outcome.standardError.find("), le message ci-dessus n'y est pas\n"), std::string::npos)
-        << outcome.standardError;
+    EXPECT_EQ(outcome.standardError.substr(10, SaysSo.size()), SaysSo);
+    EXPECT_NE(outcome.standardError.find(SaysSoEnd), std::string::npos) << outcome.standardError;
+    EXPECT_EQ(outcome.standardError.find("left: "), std::string::npos) << outcome.standardError;
+}
+
+// A full disk, as a normal user can make one: a file size limit that the
+// message does not fit in. Standard error goes through a pipe to a helper
+// process without the limit, so that only ERROR.txt's writing is cut off.
+TEST(AbortWithMessage, KeepsTheOldErrorTxtAndSaysSoWhenTheMessageIsCutOff)
+{
+    const std::string longMessage(5000, 'x');
+    ChildOutcome outcome = run_in_child([&] { abort_with_message(longMessage); },
+                                        [] {
+                                            write_whole_file("ERROR.txt", "an older message");
+                                            int ends[2];
+                                            if (pipe(ends) != 0)
+                                                std::_Exit(70);
+                                            std::fflush(stderr);
+                                            static pid_t copier = fork();
+                                            if (copier == 0) {
+                                                close(ends[1]);
+                                                char bytes[4096];
+                                                for (ssize_t n; (n = read(ends[0], bytes, sizeof bytes)) > 0;)
+                                                    (void)!write(2, bytes, size_t(n));
+                                                std::_Exit(0);
+                                            }
+                                            dup2(ends[1], 2);
+                                            close(ends[0]);
+                                            close(ends[1]);
+                                            std::atexit([] {
+                                                std::fflush(stderr);
+                                                close(2);
+                                                waitpid(copier, nullptr, 0);
+                                            });
+                                            report_leftovers_at_exit();
+                                            std::signal(SIGXFSZ, SIG_IGN);
+                                            rlimit limit{1000, 1000};
+                                            setrlimit(RLIMIT_FSIZE, &limit);
+                                        });
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.errorFile, "an older message");
+    ASSERT_EQ(outcome.standardError.substr(0, longMessage.size() + 1), longMessage + "\n");
+    EXPECT_EQ(outcome.standardError.substr(longMessage.size() + 1, SaysSo.size()), SaysSo);
+    EXPECT_NE(outcome.standardError.find(SaysSoEnd), std::string::npos);
+    EXPECT_EQ(outcome.standardError.find("left: "), std::string::npos);
 }
 
 struct PathKind {

@@ -287,4 +287,21 @@ TEST_F(ActorTest, TheLastGoalLeadsToTheCreditsFromTheirStart)
     EXPECT_EQ(creditFrames, 1200);
 }
 
+
+// After panning up (or anywhere), "New Game" must start with the stage on screen.
+TEST_F(ActorTest, ResettingTheViewBringsBothOffsetsAndTheStepBack)
+{
+    const ViewOffsetRecord panned[] = {{-500, 300, 7}, {0, -640, 10}, {120, 0, 0}};
+    for (const ViewOffsetRecord& view : panned) {
+        ViewOffset = view;
+        reset_view(ViewOffset);
+        EXPECT_EQ(ViewOffset.x, 0) << view.x << " " << view.y;
+        EXPECT_EQ(ViewOffset.y, 0) << view.x << " " << view.y;
+        EXPECT_EQ(ViewOffset.step, 10) << view.x << " " << view.y;
+        ViewOffset = view;
+        setup_new_game();
+        EXPECT_EQ(ViewOffset.y, 0) << "new game after " << view.x << " " << view.y;
+    }
+}
+
 }
