@@ -3,6 +3,7 @@
 // does. The entries are drawn, counted and chosen from this list alone.
 
 #include <iterator>
+#include <string_view>
 
 // game/menu_screen.cpp
 void choose_new_game(); // stage 1 afresh, with the start sound
@@ -22,15 +23,16 @@ constexpr MenuEntry MenuEntries[] = {
 constexpr int MenuEntryCount = int(std::size(MenuEntries));
 constexpr int LastMenuEntry = MenuEntryCount - 1;
 
-// The entry that does choose; -1 for none.
-constexpr int menu_entry(void (*choose)())
+// The entry with this text; -1 for none. Found by text, not by action:
+// under UBSan, GCC cannot compare two functions' addresses at compile time.
+constexpr int menu_entry(std::string_view text)
 {
     for (int entry = 0; entry < MenuEntryCount; ++entry)
-        if (MenuEntries[entry].choose == choose)
+        if (MenuEntries[entry].text == text)
             return entry;
     return -1;
 }
 
-constexpr int NewGameEntry = menu_entry(choose_new_game);
-constexpr int ContinueEntry = menu_entry(choose_continue);
-constexpr int QuitEntry = menu_entry(choose_quit);
+constexpr int NewGameEntry = menu_entry("New Game");
+constexpr int ContinueEntry = menu_entry("Continue");
+constexpr int QuitEntry = menu_entry("Quit");
