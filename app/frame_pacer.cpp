@@ -3,6 +3,7 @@
 #include "app/swap_interval.h"
 #include "platform/tick_counter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
@@ -60,8 +61,9 @@ void wait_for_next_frame()
     int64_t due = ticks_at_ms(ScheduleStartMs + FramesScheduled * 1000 / FramesPerSecond);
     int64_t now = tick_counter_now();
     // After a stall, start a fresh schedule instead of racing to catch up.
-    if (now - due > PacedClock->counterFrequency / FramesPerSecond)
+    const int64_t frameTicks = PacedClock->counterFrequency / FramesPerSecond;
+    if (now - due > frameTicks)
         restart_schedule(now);
     else if (due > now)
-        sleep_ticks(due - now);
+        sleep_ticks(std::min(due - now, frameTicks)); // a clock stepped back must not hold the frames
 }

@@ -1,6 +1,6 @@
 #include "gfx/bmp_parsing.h"
 
-#include "gfx/byte_order.h"
+#include "platform/byte_order.h"
 #include "gfx/picture_size.h"
 
 #include <algorithm>
@@ -42,11 +42,6 @@ uint64_t stored_row_bytes(int32_t width)
     return (row_bytes(width) + 3) / 4 * 4;
 }
 
-uint64_t pixel_start(uint32_t pixelOffset, size_t byteCount)
-{
-    return pixelOffset >= BmpHeaderSize && pixelOffset < byteCount ? pixelOffset : BmpHeaderSize;
-}
-
 }
 
 BmpHeader parse_bmp_header(const uint8_t* bytes, size_t byteCount, const std::string& path)
@@ -81,22 +76,21 @@ BmpHeader parse_bmp_header(const uint8_t* bytes, size_t byteCount, const std::st
     return BmpHeader{width, height, little_endian_u32(bytes + PixelOffsetOffset), {}};
 }
 
-uint64_t bmp_file_size(int32_t width, int32_t height, uint32_t pixelOffset)
+uint64_t bmp_rows_size(int32_t width, int32_t height)
 {
-    return std::max<uint64_t>(pixelOffset, BmpHeaderSize) + stored_row_bytes(width) * uint64_t(height);
+    return stored_row_bytes(width) * uint64_t(height);
 }
 
-uint8_t* decode_bmp_rows(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height, uint32_t pixelOffset)
+uint8_t* decode_bmp_rows(const uint8_t* rows, size_t byteCount, int32_t width, int32_t height)
 {
     const uint64_t rowBytes = row_bytes(width);
-    const uint64_t pixelStart = pixel_start(pixelOffset, byteCount);
     uint8_t* pixels = new uint8_t[rowBytes * uint64_t(height)]();
     for (int32_t row = 0; row < height; ++row) {
-        uint64_t start = pixelStart + stored_row_bytes(width) * uint64_t(row);
+        uint64_t start = stored_row_bytes(width) * uint64_t(row);
         if (start >= byteCount)
             break;
         uint64_t available = std::min<uint64_t>(rowBytes, byteCount - start);
-        std::memcpy(pixels + rowBytes * uint64_t(row), bytes + start, available);
+        std::memcpy(pixels + rowBytes * uint64_t(row), rows + start, available);
     }
     // Stored as B, G, R.
     for (uint64_t pixel = 0; pixel < uint64_t(width) * uint64_t(height); ++pixel)

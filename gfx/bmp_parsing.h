@@ -20,15 +20,11 @@ struct BmpHeader {
 // only used to name the file in the rejection texts.
 BmpHeader parse_bmp_header(const uint8_t* bytes, size_t byteCount, const std::string& path);
 
-// Bytes a file of this accepted picture occupies up to its last row, row
-// filler included, with the rows at the header's offset (at 54 when it is
-// inside the header).
-uint64_t bmp_file_size(int32_t width, int32_t height, uint32_t pixelOffset = BmpHeaderSize);
+// Bytes the stored rows of an accepted picture take, row filler included.
+uint64_t bmp_rows_size(int32_t width, int32_t height);
 
-// The rows of an accepted picture, in file order (bottom row first), as a
-// new buffer of width * height R, G, B pixels (free with delete[]). Rows or
-// parts of rows missing from the bytes stay zero. The rows start at the
-// header's offset when it lies past the 54-byte header and inside the
-// bytes, right after the 54 bytes otherwise.
-uint8_t* decode_bmp_rows(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height,
-                         uint32_t pixelOffset = BmpHeaderSize);
+// The stored rows of an accepted picture (bottom row first, each padded to
+// a multiple of 4 bytes), as a new buffer of width * height R, G, B pixels
+// in the same order (free with delete[]). Rows or parts of rows missing
+// from the bytes stay zero.
+uint8_t* decode_bmp_rows(const uint8_t* rows, size_t byteCount, int32_t width, int32_t height);

@@ -1,7 +1,7 @@
 #include "gfx/bmp_reader.h"
 
 #include "gfx/bmp_parsing.h"
-#include "gfx/file_start.h"
+#include "gfx/file_part.h"
 
 #include "common/common.h"
 
@@ -14,26 +14,32 @@ BmpHeader read_accepted_header(const std::string& path)
 {
     if (!file_exists(path))
         abort_with_message(path);
-    std::vector<uint8_t> headerBytes = read_file_start(path, BmpHeaderSize);
+    std::vector<uint8_t> headerBytes = read_file_part(path, 0, BmpHeaderSize);
     BmpHeader header = parse_bmp_header(headerBytes.data(), headerBytes.size(), path);
     if (!header.rejection.empty())
         abort_with_message(header.rejection);
     return header;
 }
 
+// The file's bytes are freed before the rows are flipped: only two copies of the picture at a time.
+uint8_t* decode_stored_rows(const std::string& path, const BmpHeader& header)
+{
+    const uint64_t rowsSize = bmp_rows_size(header.width, header.height);
+    std::vector<uint8_t> rows;
+    if (header.pixelOffset > BmpHeaderSize)
+        rows = read_file_part(path, header.pixelOffset, rowsSize);
+    if (rows.empty())
+        rows = read_file_part(path, BmpHeaderSize, rowsSize);
+    return decode_bmp_rows(rows.data(), rows.size(), header.width, header.height);
 }
 
-uint8_t* read_bmp_rgb(const std::string& path, int bytesPerPixel, int32_t& width, int32_t& height)
+}
+
+uint8_t* read_bmp_rgb(const std::string& path, int32_t& width, int32_t& height)
 {
-    // The rows are read as 3-byte pixels; flipping them as anything else would run off the buffer.
-    if (bytesPerPixel != 3)
-        abort_with_message(path + " : lecture en " + std::to_string(bytesPerPixel) +
-                           " octets par pixel demand\xE9" "e, seuls 3 sont possibles");
     BmpHeader header = read_accepted_header(path);
-    std::vector<uint8_t> fileBytes = read_file_start(path, bmp_file_size(header.width, header.height, header.pixelOffset));
-    uint8_t* pixels =
-        decode_bmp_rows(fileBytes.data(), fileBytes.size(), header.width, header.height, header.pixelOffset);
-    flip_rows(pixels, header.width, header.height, bytesPerPixel);
+    uint8_t* pixels = decode_stored_rows(path, header);
+    flip_rows(pixels, header.width, header.height, 3);
     width = header.width;
     height = header.height;
     return pixels;

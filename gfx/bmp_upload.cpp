@@ -14,7 +14,7 @@ uint8_t* read_existing_bmp(const std::string& path, int32_t& width, int32_t& hei
         abort_with_message(path);
     read_bmp_size(path, width, height);
     abort_unless_texture_fits(path, width, height);
-    return read_bmp_rgb(path, 3, width, height);
+    return read_bmp_rgb(path, width, height);
 }
 
 }

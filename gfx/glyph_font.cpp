@@ -91,13 +91,14 @@ int build_glyph_lists(GlyphFont& font)
     font.listBase = glGenLists(GlyphListCount);
     font.textures = new GLuint[GlyphListCount];
     glGenTextures(GlyphListCount, font.textures);
-    int inkedGlyphs = 0;
+    int usableCharacters = 0;
     for (int code = LastCodeWithoutGlyph; code < GlyphListCount; ++code) {
         BuiltGlyph built = build_glyph(font.face, uint8_t(code), font.listBase, font.textures);
         font.advance[code] = built.advance;
-        inkedGlyphs += built.inked;
+        // A font's .notdef box has ink too, and every code it does not map draws it.
+        usableCharacters += built.usable && GlyphCharset.find(char(code)) != std::string_view::npos;
     }
-    return inkedGlyphs;
+    return usableCharacters;
 }
 
 BuiltGlyph build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures)
@@ -125,5 +126,5 @@ BuiltGlyph build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* text
     compile_glyph_list(listBase + code, textures[code], bitmapGlyph, paddedWidth, paddedHeight, advance);
     const bool inked = bitmapGlyph->bitmap.width > 0 && bitmapGlyph->bitmap.rows > 0;
     FT_Done_Glyph(glyph);
-    return {float(advance), inked};
+    return {float(advance), inked && glyphIndex != 0};
 }

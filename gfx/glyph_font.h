@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-// !?#$%&'()*+,-./:;<=>[]@ A..Z a..z 0..9, the accented letters, a few signs, " and \ (Latin-1).
+// The characters the game's texts are written in, besides the space (Latin-1):
+// !?#$%&'()*+,-./:;<=>[]@ A..Z a..z 0..9, the accented letters, a few signs, " and \.
 constexpr std::string_view GlyphCharset =
     "!?#$%&'()*+,-./:;<=>[]@"
     "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -27,8 +28,6 @@ struct GlyphFont {
     GLuint* textures = nullptr;             // 255 texture names, one per code 0..254
     GLuint listBase = 0;                    // list of code c is listBase + c
     uint8_t listsBuilt = 0;                 // 1 once lists and names are reserved
-    float lineSpacing = 1.3f;               // line height as a multiple of size
-    std::string_view charset = GlyphCharset;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 };
@@ -39,12 +38,13 @@ extern GlyphFont FontTable[FontCount];
 
 struct BuiltGlyph {
     float advance = 0;   // whole pixels; 0 when no glyph is made
-    bool inked = false;  // its bitmap is not empty
+    bool usable = false; // the font maps the code to a glyph of its own (not .notdef), and its bitmap has ink
 };
 
-// Ends the game with a message naming the file when the font has no glyph with ink.
+// Ends the game with a message naming the file when the font has no usable
+// glyph for any character of GlyphCharset.
 void load_font(GlyphFont& font, const std::string& path, int size);
-// The number of codes that got a glyph with ink.
+// The number of GlyphCharset's characters that got a usable glyph.
 int build_glyph_lists(GlyphFont& font);
 // A glyph too large, refused by the rasteriser or of pixels that are not
 // grey levels is not made.

@@ -11,3 +11,11 @@ std::string picture_size_rejection(const std::string& path, int64_t width, int64
         return path + " : image trop grande, plus de " + std::to_string(LargestPicturePixels) + " pixels en tout";
     return {};
 }
+
+std::string game_pictures_size_rejection(const std::string& path, int64_t totalPixels)
+{
+    if (totalPixels > LargestGamePicturesPixels)
+        return path + " : images trop grandes, plus de " + std::to_string(LargestGamePicturesPixels) +
+               " pixels pour toutes les images du jeu";
+    return {};
+}

@@ -3,6 +3,7 @@
 #include "common/common.h"
 #include "gfx/image_loading.h"
 #include "gfx/picture_files.h"
+#include "gfx/picture_size.h"
 #include "gfx/texture_upload.h"
 
 Texture TextureTable[TextureCount];
@@ -46,6 +47,14 @@ void load_texture(Texture& texture, const std::string& path, bool transparent)
 
 void load_game_textures()
 {
-    for (const GamePicture& picture : GamePictures)
-        load_texture(TextureTable[picture.index], picture.path, picture.transparent);
+    int64_t pixelsLoaded = 0;
+    for (const GamePicture& picture : GamePictures) {
+        Texture& texture = TextureTable[picture.index];
+        load_texture(texture, picture.path, picture.transparent);
+        // Each picture is bounded before it is read; the sum only once it is loaded.
+        pixelsLoaded += int64_t(texture.width) * texture.height;
+        std::string rejection = game_pictures_size_rejection(picture.path, pixelsLoaded);
+        if (!rejection.empty())
+            abort_with_message(rejection);
+    }
 }

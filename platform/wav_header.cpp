@@ -1,5 +1,7 @@
 #include "platform/wav_header.h"
 
+#include "platform/byte_order.h"
+
 #include <cstring>
 
 namespace {
@@ -12,16 +14,6 @@ constexpr uint32_t FormatSize = 16;      // the fields every format chunk has
 constexpr uint32_t ImaFormatSize = 20;   // with the extension size and the samples per block
 constexpr uint32_t ImaSamplesPerWord = 8;
 constexpr uint32_t ImaBlockHeaderBytes = 4;   // per channel
-
-uint16_t u16_at(const uint8_t* bytes)
-{
-    return uint16_t(bytes[0] | bytes[1] << 8);
-}
-
-uint32_t u32_at(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
 
 bool is_named(const uint8_t* identifier, const char* name)
 {
@@ -46,7 +38,7 @@ struct ChunkWalk {
         if (byteCount - next < ChunkHeaderSize)
             return false;
         chunk.name = bytes + next;
-        chunk.size = u32_at(bytes + next + 4);
+        chunk.size = little_endian_u32(bytes + next + 4);
         chunk.body = bytes + next + ChunkHeaderSize;
         if (chunk.size > byteCount - next - ChunkHeaderSize)
             return false;
@@ -60,7 +52,7 @@ bool ima_blocks_are_consistent(const Chunk& format, uint16_t channels, uint16_t 
 {
     if (format.size < ImaFormatSize)
         return false;
-    const uint32_t samplesPerBlock = u16_at(format.body + 18);
+    const uint32_t samplesPerBlock = little_endian_u16(format.body + 18);
     if (samplesPerBlock == 0 || (samplesPerBlock - 1) % ImaSamplesPerWord != 0)
         return false;
     const uint32_t wordsPerChannel = (samplesPerBlock - 1) / ImaSamplesPerWord;
@@ -71,11 +63,11 @@ bool format_is_safe(const Chunk& format)
 {
     if (format.size < FormatSize)
         return false;
-    const uint16_t encoding = u16_at(format.body);
-    const uint16_t channels = u16_at(format.body + 2);
-    const uint32_t rate = u32_at(format.body + 4);
-    const uint16_t blockAlign = u16_at(format.body + 12);
-    const uint16_t bits = u16_at(format.body + 14);
+    const uint16_t encoding = little_endian_u16(format.body);
+    const uint16_t channels = little_endian_u16(format.body + 2);
+    const uint32_t rate = little_endian_u32(format.body + 4);
+    const uint16_t blockAlign = little_endian_u16(format.body + 12);
+    const uint16_t bits = little_endian_u16(format.body + 14);
     if (channels < 1 || channels > 2 || rate < LowestWavRate || rate > HighestWavRate)
         return false;
     if (encoding == PcmEncoding)
@@ -91,7 +83,7 @@ bool wav_is_safe_to_mix(const uint8_t* bytes, size_t byteCount)
 {
     if (byteCount < RiffHeaderSize || !is_named(bytes, "RIFF") || !is_named(bytes + 8, "WAVE"))
         return false;
-    if (u32_at(bytes + 4) > byteCount - ChunkHeaderSize)
+    if (little_endian_u32(bytes + 4) > byteCount - ChunkHeaderSize)
         return false;
     ChunkWalk walk{bytes, byteCount, RiffHeaderSize};
     Chunk chunk{};

@@ -41,7 +41,7 @@ struct RgbPixels {
 RgbPixels read_through_game_reader(const std::string& path)
 {
     RgbPixels pixels;
-    pixels.bytes.reset(read_bmp_rgb(path, 3, pixels.width, pixels.height));
+    pixels.bytes.reset(read_bmp_rgb(path, pixels.width, pixels.height));
     return pixels;
 }
 

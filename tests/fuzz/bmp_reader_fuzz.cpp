@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         int32_t width = 0;
         int32_t height = 0;
         read_bmp_size(input_path(), width, height);
-        uint8_t* pixels = read_bmp_rgb(input_path(), 3, width, height);
+        uint8_t* pixels = read_bmp_rgb(input_path(), width, height);
         // Touch every byte, so that a buffer shorter than width * height * 3 shows.
         volatile uint8_t sum = 0;
         for (long long i = 0; i < static_cast<long long>(width) * height * 3; ++i)

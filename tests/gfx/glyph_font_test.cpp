@@ -99,7 +99,6 @@ TEST_F(GlyphFontTest, LoadingFillsTheRecord)
     EXPECT_EQ(font().size, 60);
     EXPECT_NE(font().textures, nullptr);
     EXPECT_NE(font().listBase, 0u);
-    EXPECT_FLOAT_EQ(font().lineSpacing, 1.3f);
 }
 
 TEST_F(GlyphFontTest, OtherRecordsStayAsConstructed)
@@ -111,8 +110,6 @@ TEST_F(GlyphFontTest, OtherRecordsStayAsConstructed)
         EXPECT_EQ(other.loaded, 0);
         EXPECT_EQ(other.listsBuilt, 0);
         EXPECT_EQ(other.textures, nullptr);
-        EXPECT_FLOAT_EQ(other.lineSpacing, 1.3f);
-        EXPECT_EQ(other.charset.size(), 106u);
         EXPECT_EQ(other.advance[65], 0);
     }
 }
@@ -132,9 +129,8 @@ TEST_F(GlyphFontTest, OneTexelWideGlyphsAreReadAsTwoByteRows)
 
 TEST_F(GlyphFontTest, EveryCharsetLetterGetsInk)
 {
-    ASSERT_EQ(font().charset.size(), 106u);
-    std::string letters(font().charset);
-    letters += '\xE9';
+    ASSERT_EQ(GlyphCharset.size(), 106u);
+    std::string letters(GlyphCharset);
     for (char letter : letters) {
         const uint8_t code = uint8_t(letter);
         EXPECT_GT(font().advance[code], 0) << "code " << int(code);

@@ -160,46 +160,6 @@ TEST_F(ImageLoading, JpegTopRowBecomesTextureRowZero)
     EXPECT_GT(last[2], 200);
 }
 
-TestPicture rgba_picture()
-{
-    return TestPicture{3, 2, 4, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0,
-                                 10, 20, 30, 255, 200, 100, 50, 1, 7, 7, 7, 254}};
-}
-
-TEST_F(ImageLoading, PngKeepsItsAlpha)
-{
-    TestPicture picture = rgba_picture();
-    write_with_convert(picture, "alpha.png", "PNG32");
-    Loaded loaded = load("alpha.png", false);
-    EXPECT_EQ(loaded.width, 3);
-    EXPECT_EQ(loaded.height, 2);
-    expect_texture_holds(read_texture(loaded.name, GL_RGBA), picture, 4, "png");
-}
-
-TEST_F(ImageLoading, DecodedPicturesOfAnotherLayoutAreConverted)
-{
-    struct ConversionCase {
-        const char* fileName;
-        const char* format;
-        GLenum readFormat;
-    };
-    const ConversionCase cases[] = {
-        {"opaque.png", "PNG24", GL_RGBA},   // no alpha channel: alpha becomes 255
-        {"palette.png", "PNG8", GL_RGBA},
-        {"opaque.bmp.gif", "", GL_RGB},     // a palette under another extension
-    };
-    TestPicture picture = distinct_rgb_picture(5, 3);
-    for (const ConversionCase& c : cases) {
-        write_with_convert(picture, c.fileName, c.format);
-        TextureImage texture = read_texture(load(c.fileName, false).name, c.readFormat);
-        expect_texture_holds(texture, picture, c.readFormat == GL_RGBA ? 4 : 3, c.fileName);
-        if (c.readFormat == GL_RGBA) {
-            for (size_t texel = 0; texel < 15; ++texel)
-                EXPECT_EQ(texture.bytes[texel * 4 + 3], 255) << c.fileName;
-        }
-    }
-}
-
 TEST_F(ImageLoading, GreyJpegBecomesRgb)
 {
     TestPicture picture{8, 8, 3, std::vector<uint8_t>(8 * 8 * 3, 150)};
@@ -210,21 +170,12 @@ TEST_F(ImageLoading, GreyJpegBecomesRgb)
             EXPECT_NEAR(texture.bytes[texel * 3 + size_t(channel)], 150, 3) << "texel " << texel;
 }
 
-TEST_F(ImageLoading, OnlyAPngExtensionKeepsAlpha)
+TEST_F(ImageLoading, UpperCaseJpgExtensionGoesToTheJpegDecoder)
 {
-    // 'dir.d/picture' has the extension 'd/picture'; '.png' and 'picture.' have none.
-    std::filesystem::create_directory("dir.d");
-    const char* rgbPaths[] = {"dir.d/picture", ".png", "picture."};
-    TestPicture picture = rgba_picture();
-    for (const char* fileName : rgbPaths) {
-        write_with_convert(picture, fileName, "PNG32");
-        TextureImage texture = read_texture(load(fileName, false).name, GL_RGBA);
-        for (size_t texel = 0; texel < 6; ++texel)
-            EXPECT_EQ(texture.bytes[texel * 4 + 3], 255) << fileName << " texel " << texel;
-    }
-    write_with_convert(picture, "picture.PNG", "PNG32");
-    TextureImage texture = read_texture(load("picture.PNG", false).name, GL_RGBA);
-    EXPECT_EQ(texture.bytes[2 * 4 + 3], 0);
+    write_with_convert(distinct_rgb_picture(6, 4), "Bloc2.JPG");
+    Loaded loaded = load("Bloc2.JPG", false);
+    EXPECT_EQ(loaded.width, 6);
+    EXPECT_EQ(loaded.height, 4);
 }
 
 }

@@ -61,23 +61,29 @@ TEST(PictureLoadingFailure, EndsWithTheTextOfTheFault)
         {"packed.bmp", bmp_header_bytes(4, 4, 24, 1), false,
          "packed.bmp : image compress\xE9" "e, seules les images non compress\xE9" "es sont lues"},
         {"huge.bmp", bmp_header_bytes(20000, 20000), false,
-         "huge.bmp : image trop grande, plus de 16384 pixels de c\xF4t\xE9"},
+         "huge.bmp : image trop grande, plus de 4096 pixels de c\xF4t\xE9"},
         // 54 bytes that once started the game at 2.9 GB.
-        {"claims.bmp", bmp_header_bytes(16384, 16384), true,
-         "claims.bmp : image trop grande, plus de 16777216 pixels en tout"},
+        {"claims.bmp", bmp_header_bytes(4096, 4096), true,
+         "claims.bmp : image trop grande, plus de 4194304 pixels en tout"},
         {"os2.bmp", os2_bmp_file_bytes(distinct_rgb_picture(4, 4)), false,
          "os2.bmp : en-t\xEAte OS/2 de 12 octets, seuls les en-t\xEAtes Windows de 40 octets ou plus sont lus"},
-        {"huge.jpg", encoded_picture_claiming("jpg", 16383, 16383), false,
-         "huge.jpg : image trop grande, plus de 16777216 pixels en tout"},
-        // Over the GL's texture limit: the texture would fail and draw white.
+        {"huge.jpg", encoded_picture_claiming("jpg", 2049, 2048), false,
+         "huge.jpg : image trop grande, plus de 4194304 pixels en tout"},
         {"tall.jpg", encoded_picture_claiming("jpg", 1, 30000), false,
-         "tall.jpg : image trop grande, plus de 16384 pixels de c\xF4t\xE9"},
-        {"wide.png", encoded_picture_claiming("png", 70000, 1), false,
-         "wide.png : image trop grande, plus de 16384 pixels de c\xF4t\xE9"},
+         "tall.jpg : image trop grande, plus de 4096 pixels de c\xF4t\xE9"},
+        // Only a ".jpg" goes to the JPEG decoder and only a ".bmp" to the BMP reader: any
+        // other name, or another format under those names, cannot be decoded.
+        {"picture.png", encoded_picture_claiming("png", 8, 8), false, "picture.png"},
+        {"picture.gif", picture_with_convert(distinct_rgb_picture(8, 8), "gif"), false, "picture.gif"},
+        {"picture.jpeg", encoded_picture_claiming("jpg", 8, 8), false, "picture.jpeg"},
+        {"picture", encoded_picture_claiming("jpg", 8, 8), false, "picture"},
+        {"png.jpg", encoded_picture_claiming("png", 8, 8), false, "png.jpg"},
+        {"bmp.jpg", valid, false, "bmp.jpg"},
+        {"cmyk.jpg", picture_with_convert(distinct_rgb_picture(8, 8), "jpg", "-colorspace CMYK"), false, "cmyk.jpg"},
         {"targa.jpg", std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF\x18\0", 18) + "pixels", false,
          "targa.jpg"},
         {"broken.jpg", "this is not a picture at all", false, "broken.jpg"},
-        {"broken.png", truncated(valid, 30), false, "broken.png"},
+        {"cut.jpg", truncated(encoded_picture_claiming("jpg", 8, 8), 100), false, "cut.jpg"},
     };
     for (const PictureFailure& c : cases) {
         ChildOutcome outcome = run_in_child(
@@ -136,7 +142,9 @@ protected:
         pictures = nullptr;
     }
 
-    static ChildOutcome load_without(const std::vector<std::string>& missing)
+    // The game's pictures but the missing ones, and these written in place of theirs.
+    static ChildOutcome load_without(const std::vector<std::string>& missing,
+                                     const std::vector<std::pair<std::string, std::string>>& replaced = {})
     {
         return run_in_child([] {
             open_test_window();
@@ -148,6 +156,10 @@ protected:
                                     if (std::find(missing.begin(), missing.end(), picture.path) == missing.end())
                                         std::filesystem::create_symlink(pictures->path + "/" + picture.path,
                                                                         picture.path);
+                                for (const auto& [path, bytes] : replaced) {
+                                    std::filesystem::remove(path);
+                                    write_whole_file(path, bytes);
+                                }
                             });
     }
 
@@ -171,6 +183,16 @@ TEST_F(GameTexturesFailure, StopsAtTheFirstMissingPictureInIndexOrder)
     };
     for (const MissingCase& c : cases)
         expect_ended_with(load_without(c.missing), c.text, "missing " + c.text);
+}
+
+TEST_F(GameTexturesFailure, StopsAtThePictureThatTakesAllOfThemOverTheirLimit)
+{
+    // Each of the two backgrounds as large as a picture may be: together exactly the limit.
+    const std::string largest = encoded_picture_claiming("jpg", 2048, 2048);
+    ChildOutcome outcome = load_without({}, {{"Images/background1.jpg", largest}, {"Images/Bloc2.jpg", largest}});
+    expect_ended_with(outcome,
+                      "Images/Bloc3.jpg : images trop grandes, plus de 8388608 pixels pour toutes les images du jeu",
+                      "two pictures of 2048 x 2048 before the others");
 }
 
 TEST_F(GameTexturesFailure, LoadsEveryPictureWhenAllArePresent)

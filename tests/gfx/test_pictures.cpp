@@ -123,12 +123,17 @@ std::string os2_bmp_file_bytes(const TestPicture& picture)
     return bytes;
 }
 
-std::string encoded_picture_claiming(const std::string& format, uint32_t width, uint32_t height)
+std::string picture_with_convert(const TestPicture& picture, const std::string& extension, const std::string& options)
 {
     TemporaryDirectory directory;
-    const std::string path = directory.path + "/small." + format;
-    write_with_convert(distinct_rgb_picture(8, 8), path);
-    std::string bytes = read_whole_file(path);
+    const std::string path = directory.path + "/picture." + extension;
+    write_with_convert(picture, path, "", options);
+    return read_whole_file(path);
+}
+
+std::string encoded_picture_claiming(const std::string& format, uint32_t width, uint32_t height)
+{
+    std::string bytes = picture_with_convert(distinct_rgb_picture(8, 8), format);
     if (format == "png") {
         set_big_endian(bytes, 16, width, 4);
         set_big_endian(bytes, 20, height, 4);
@@ -137,7 +142,7 @@ std::string encoded_picture_claiming(const std::string& format, uint32_t width, 
     // The baseline frame header: FF C0, length, precision, height, width.
     size_t frame = bytes.find("\xFF\xC0");
     if (frame == std::string::npos)
-        throw std::runtime_error("no frame header in " + path);
+        throw std::runtime_error("no frame header in ImageMagick's " + format);
     set_big_endian(bytes, frame + 5, height, 2);
     set_big_endian(bytes, frame + 7, width, 2);
     return bytes;

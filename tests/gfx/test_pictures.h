@@ -40,6 +40,10 @@ std::string bmp_file_bytes_at(const TestPicture& picture, uint32_t infoHeaderSiz
 // An OS/2 BMP file: a 12-byte info header with 16-bit sizes, then the rows.
 std::string os2_bmp_file_bytes(const TestPicture& picture);
 
+// The file ImageMagick writes for the picture under this extension, with these options.
+std::string picture_with_convert(const TestPicture& picture, const std::string& extension,
+                                 const std::string& options = "");
+
 // A small picture written by ImageMagick as "jpg" or "png", its header then
 // changed to claim width x height (the pixel data stays that of the small one).
 std::string encoded_picture_claiming(const std::string& format, uint32_t width, uint32_t height);

@@ -62,13 +62,9 @@ TEST(LoadTexture, BlendsOnlyAPictureWithSomethingCutAway)
     TemporaryDirectory directory;
     TestPicture holed = distinct_rgb_picture(3, 2);
     std::fill_n(holed.pixels.begin() + 3, 3, 0);
-    TestPicture halfSeen{2, 1, 4, {10, 20, 30, 255, 40, 50, 60, 128}};
-    TestPicture allSeen{2, 1, 4, {10, 20, 30, 255, 40, 50, 60, 255}};
     write_whole_file(directory.path + "/holed.bmp", bmp_file_bytes(holed));
     write_whole_file(directory.path + "/whole.bmp", bmp_file_bytes(distinct_rgb_picture(3, 2)));
     write_with_convert(holed, directory.path + "/holed.jpg");
-    write_with_convert(halfSeen, directory.path + "/half.png", "PNG32");
-    write_with_convert(allSeen, directory.path + "/whole.png", "PNG32");
 
     struct BlendCase {
         const char* file;
@@ -78,8 +74,7 @@ TEST(LoadTexture, BlendsOnlyAPictureWithSomethingCutAway)
     };
     const BlendCase cases[] = {
         {"holed.bmp", 3, true, true}, {"holed.bmp", 3, false, false}, {"whole.bmp", 3, true, false},
-        {"holed.jpg", 3, true, false}, {"half.png", 2, true, true},   {"half.png", 2, false, false},
-        {"whole.png", 2, true, false},
+        {"holed.jpg", 3, true, false},
     };
     for (const BlendCase& c : cases) {
         const std::string what = std::string(c.file) + (c.asked ? " asked to blend" : " opaque");

@@ -1,6 +1,6 @@
 #pragma once
-// Integers as picture headers store them, read from their bytes whatever
-// the machine's own byte order.
+// Integers as file headers store them (pictures, sounds), read from their
+// bytes whatever the machine's own byte order.
 
 #include <cstdint>
 

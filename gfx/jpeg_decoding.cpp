@@ -1,0 +1,65 @@
+#include "gfx/jpeg_decoding.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+constexpr int RgbComponents = 3;
+
+// libjpeg ends the process on an error unless its handler jumps out.
+struct Errors {
+    jpeg_error_mgr library;
+    std::jmp_buf escape;
+};
+
+void jump_out(j_common_ptr decoder)
+{
+    std::longjmp(reinterpret_cast<Errors*>(decoder->err)->escape, 1);
+}
+
+// Warnings (data that runs out, stray bytes) would go to standard error.
+void say_nothing(j_common_ptr) {}
+
+// Only libjpeg's calls and trivially destroyed locals between the jump and
+// its landing, as longjmp needs.
+bool decode_into(jpeg_decompress_struct& decoder, Errors& errors, const uint8_t* bytes, size_t byteCount,
+                 int32_t width, int32_t height, uint8_t* rows)
+{
+    if (setjmp(errors.escape) != 0)
+        return false;
+    jpeg_mem_src(&decoder, bytes, static_cast<unsigned long>(byteCount));
+    jpeg_read_header(&decoder, TRUE);
+    if (decoder.image_width != JDIMENSION(width) || decoder.image_height != JDIMENSION(height))
+        return false;
+    decoder.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&decoder);
+    if (decoder.output_components != RgbComponents)
+        return false;
+    const size_t rowBytes = size_t(width) * RgbComponents;
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = rows + rowBytes * decoder.output_scanline;
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    return true;
+}
+
+}
+
+bool decode_jpeg_rgb(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height,
+                     std::vector<uint8_t>& pixels)
+{
+    pixels.assign(size_t(width) * size_t(height) * RgbComponents, 0);
+    jpeg_decompress_struct decoder;
+    Errors errors;
+    decoder.err = jpeg_std_error(&errors.library);
+    errors.library.error_exit = jump_out;
+    errors.library.output_message = say_nothing;
+    jpeg_create_decompress(&decoder);
+    const bool decoded = decode_into(decoder, errors, bytes, byteCount, width, height, pixels.data());
+    jpeg_destroy_decompress(&decoder);
+    return decoded;
+}

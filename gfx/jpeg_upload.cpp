@@ -1,0 +1,63 @@
+#include "gfx/jpeg_upload.h"
+
+#include "gfx/file_part.h"
+#include "gfx/jpeg_decoding.h"
+#include "gfx/jpeg_markers.h"
+#include "gfx/texture_upload.h"
+
+#include "common/common.h"
+
+#include <vector>
+
+namespace {
+
+// Room for the segments before the frame header (an Exif thumbnail, a colour profile).
+constexpr uint64_t LargestJpegHeaderBytes = uint64_t(1) << 20;
+// A photograph at the best quality takes 1 to 2 bytes a pixel.
+constexpr uint64_t LargestJpegBytesPerPixel = 8;
+
+bool is_grey_or_colour(int32_t components)
+{
+    return components == 1 || components == 3;
+}
+
+// The file's bytes up to its end-of-image marker, every claim in them checked.
+std::vector<uint8_t> read_checked_jpeg(const std::string& path, JpegMarkers& markers)
+{
+    std::vector<uint8_t> bytes = read_file_part(path, 0, LargestJpegHeaderBytes);
+    markers = walk_jpeg_markers(bytes.data(), bytes.size());
+    if (!markers.startsAsJpeg || markers.width == 0)
+        abort_with_message(path);
+    abort_unless_texture_fits(path, markers.width, markers.height);
+    if (bytes.size() == LargestJpegHeaderBytes) {
+        bytes = read_file_part(path, 0, LargestJpegHeaderBytes + LargestJpegBytesPerPixel *
+                                                                     uint64_t(markers.width * markers.height));
+        markers = walk_jpeg_markers(bytes.data(), bytes.size());
+        if (markers.width == 0)
+            abort_with_message(path);
+        abort_unless_texture_fits(path, markers.width, markers.height);
+    }
+    if (!is_grey_or_colour(markers.components))
+        abort_with_message(path);
+    if (markers.scanCount > LargestJpegScanCount)
+        abort_with_message(path + " : image JPEG de " + std::to_string(markers.scanCount) +
+                           " passes, seules les images de " + std::to_string(LargestJpegScanCount) +
+                           " passes au plus sont lues");
+    bytes.resize(markers.byteCount);
+    return bytes;
+}
+
+}
+
+GLuint upload_jpeg(const std::string& path, int32_t& width, int32_t& height)
+{
+    JpegMarkers markers{};
+    std::vector<uint8_t> bytes = read_checked_jpeg(path, markers);
+    width = int32_t(markers.width);
+    height = int32_t(markers.height);
+    std::vector<uint8_t> pixels;
+    if (!decode_jpeg_rgb(bytes.data(), bytes.size(), width, height, pixels))
+        abort_with_message(path);
+    // Rows of exactly 3 * width bytes, whatever the width.
+    return upload_texture(width, height, GL_RGB8, GL_RGB, pixels.data(), 1);
+}
