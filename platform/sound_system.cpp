@@ -1,5 +1,6 @@
 #include "platform/sound_system.h"
 
+#include "platform/file_bytes.h"
 #include "platform/sound_device.h"
 #include "platform/wav_header.h"
 
@@ -7,9 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
-#include <climits>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 struct SoundVoice {
@@ -19,7 +18,8 @@ struct SoundVoice {
 };
 
 struct SoundSample {
-    Mix_Chunk* chunk; // already converted to the device's format
+    Mix_Chunk* chunk;   // already converted to the device's format
+    int bytesPerSecond; // of the device
 };
 
 struct SoundSystem {
@@ -29,20 +29,17 @@ struct SoundSystem {
 
 namespace {
 
-// The whole file, so that the mixer reads exactly the bytes that were
-// checked; false past INT_MAX bytes, more than the mixer takes from memory.
-bool read_whole_file(const char* path, std::vector<uint8_t>& bytes)
+// The file as far as its RIFF header says it goes, so that the mixer reads
+// exactly the bytes that were checked; false when that is no sound the
+// mixer can take safely, or longer than the longest sound may take.
+bool read_checked_wav(const char* path, std::vector<uint8_t>& bytes)
 {
-    FILE* file = std::fopen(path, "rb");
-    if (!file)
+    if (!read_file_bytes(path, 0, RiffHeaderSize, bytes))
         return false;
-    uint8_t block[65536];
-    size_t got = 0;
-    while (bytes.size() <= INT_MAX && (got = std::fread(block, 1, sizeof block, file)) > 0)
-        bytes.insert(bytes.end(), block, block + got);
-    bool complete = !std::ferror(file) && bytes.size() <= INT_MAX;
-    std::fclose(file);
-    return complete;
+    const uint64_t claimedLength = wav_claimed_length(bytes.data(), bytes.size());
+    if (claimedLength == 0 || claimedLength > LargestWavFileBytes)
+        return false;
+    return read_file_bytes(path, 0, claimedLength, bytes) && wav_is_safe_to_mix(bytes.data(), bytes.size());
 }
 
 // A mixer effect that only counts what the channel has played so far.
@@ -91,12 +88,20 @@ int sound_system_create_sample(SoundSystem* system, const char* path, SoundSampl
     if (!system->ready)
         return SoundErrorNotReady;
     std::vector<uint8_t> bytes;
-    if (!read_whole_file(path, bytes) || !wav_is_safe_to_mix(bytes.data(), bytes.size()))
+    if (!read_checked_wav(path, bytes))
         return SoundErrorFile;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk)
         return SoundErrorFile;
-    *sample = new SoundSample{chunk};
+    *sample = new SoundSample{chunk, system->voices[0].bytesPerSecond};
+    return SoundOk;
+}
+
+int sound_sample_length_ms(SoundSample* sample, uint32_t* lengthMs)
+{
+    if (!sample || !lengthMs)
+        return SoundErrorInvalidArgument;
+    *lengthMs = static_cast<uint32_t>(uint64_t(sample->chunk->alen) * 1000 / uint64_t(sample->bytesPerSecond));
     return SoundOk;
 }
 

@@ -19,6 +19,8 @@ int sound_system_create(SoundSystem** system);
 // Opens the sound device; without one, sound plays silently in real time.
 int sound_system_init(SoundSystem* system, int maxChannels);
 int sound_system_create_sample(SoundSystem* system, const char* path, SoundSample** sample);
+// How long the sample plays, from its converted length.
+int sound_sample_length_ms(SoundSample* sample, uint32_t* lengthMs);
 // Plays on a free channel; voice may be null when the caller keeps none.
 // A voice names its channel: once the sample ends, a later play may reuse it.
 int sound_system_play(SoundSystem* system, SoundSample* sample, bool paused, SoundVoice** voice);

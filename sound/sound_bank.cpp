@@ -9,6 +9,8 @@ SoundBankRecord SoundBank;
 namespace {
 
 constexpr int MaxChannels = 500;
+// The game's own sounds last 7 s together; each may last 30 s (platform/wav_header.h).
+constexpr uint64_t LongestGameSoundsMs = 60000;
 
 int32_t playing_position_ms(SoundVoice* voice)
 {
@@ -85,6 +87,14 @@ void update_sound_channels(SoundBankRecord& bank)
 
 void load_game_sounds()
 {
-    for (const GameSoundFile& sound : GameSoundFiles)
+    uint64_t totalMs = 0;
+    for (const GameSoundFile& sound : GameSoundFiles) {
         load_sound(SoundBank, sound.file, sound.slot);
+        // Each sound is bounded before the mixer converts it; the sum only once it is loaded.
+        uint32_t lengthMs = 0;
+        check_fmod(sound_sample_length_ms(SoundBank.sounds[sound.slot], &lengthMs));
+        totalMs += lengthMs;
+        if (totalMs > LongestGameSoundsMs)
+            check_fmod(SoundErrorFile);
+    }
 }

@@ -57,6 +57,12 @@ int sound_system_create_sample(SoundSystem*, const char*, SoundSample** sample)
     return SoundOk;
 }
 
+int sound_sample_length_ms(SoundSample*, uint32_t* lengthMs)
+{
+    *lengthMs = 0;
+    return SoundOk;
+}
+
 int sound_system_play(SoundSystem*, SoundSample* sample, bool, SoundVoice** voice)
 {
     // A null sample is a slot the game leaves empty: recorded as 0 so that a test sees it.

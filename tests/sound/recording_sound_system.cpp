@@ -50,6 +50,13 @@ int sound_system_create_sample(SoundSystem*, const char* path, SoundSample** sam
     return SoundRecorder.sampleResult;
 }
 
+int sound_sample_length_ms(SoundSample* sample, uint32_t* lengthMs)
+{
+    record("length " + sample->path);
+    *lengthMs = SoundRecorder.sampleLengthMs;
+    return SoundOk;
+}
+
 int sound_system_play(SoundSystem*, SoundSample* sample, bool paused, SoundVoice**)
 {
     record("play " + (sample ? sample->path : std::string("nothing")) + (paused ? " paused" : ""));

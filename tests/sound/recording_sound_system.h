@@ -21,6 +21,7 @@ struct RecordingSoundSystem {
     std::vector<std::string> calls; // e.g. "is_playing a", "set_volume a 0.5", "create_sample debut.wav"
     int initResult;                 // handed back by sound_system_init
     int sampleResult;               // by sound_system_create_sample
+    uint32_t sampleLengthMs = 1000; // the length of every sample
     int voiceResult;                // by every call on a voice
 };
 

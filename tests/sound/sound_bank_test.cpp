@@ -231,11 +231,12 @@ Calls recorded_calls(const std::string& standardError)
     return lines_after("call: ", standardError);
 }
 
-ChildOutcome load_game_sounds_with_files(int missingIndex)
+ChildOutcome load_game_sounds_with_files(int missingIndex, uint32_t sampleLengthMs = 1000)
 {
     return run_in_child(
-        [] {
+        [sampleLengthMs] {
             reset_sound_recorder();
+            SoundRecorder.sampleLengthMs = sampleLengthMs;
             init_sound_bank();
             SoundRecorder.calls.clear();
             std::atexit(print_recorded_calls);
@@ -263,6 +264,7 @@ TEST(GameSounds, LoadsTheListedFilesIntoTheirSlotsInOrder)
     for (const GameSoundFile& sound : GameSoundFiles) {
         slots.push_back(std::to_string(sound.slot) + ": " + sound.file);
         created.push_back(std::string("create_sample ") + sound.file);
+        created.push_back(std::string("length ") + sound.file);
     }
     EXPECT_EQ(recorded_calls(outcome.standardError), created);
     EXPECT_EQ(lines_after("slot ", outcome.standardError), slots) << "no other slot is filled";
@@ -278,12 +280,28 @@ TEST_P(MissingGameSoundTest, EndsWithItsNameAfterCreatingOnlyTheSoundsBeforeIt)
     EXPECT_EQ(outcome.exitStatus, 1);
     EXPECT_EQ(outcome.errorFile, GameSoundFiles[missing].file);
     Calls createdBefore;
-    for (int index = 0; index < missing; ++index)
+    for (int index = 0; index < missing; ++index) {
         createdBefore.push_back(std::string("create_sample ") + GameSoundFiles[index].file);
+        createdBefore.push_back(std::string("length ") + GameSoundFiles[index].file);
+    }
     EXPECT_EQ(recorded_calls(outcome.standardError), createdBefore);
 }
 
 // 0 is "debut.wav": nothing at all may be created before it fails.
 INSTANTIATE_TEST_SUITE_P(EachFile, MissingGameSoundTest, ::testing::Range(0, GameSoundCount));
+
+TEST(GameSounds, LongerThanAMinuteTogetherEndWithTheSoundFailureAtTheSoundThatGoesOver)
+{
+    // All of a minute between them fit; a minute between all but the last, and the last goes over.
+    ChildOutcome fits = load_game_sounds_with_files(-1, 60000 / GameSoundCount);
+    EXPECT_EQ(fits.exitStatus, 0);
+    ChildOutcome over = load_game_sounds_with_files(-1, 60000 / (GameSoundCount - 1));
+    ASSERT_TRUE(over.exited);
+    EXPECT_EQ(over.exitStatus, 1);
+    EXPECT_EQ(over.errorFile, FmodFailure);
+    Calls calls = recorded_calls(over.standardError);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), std::string("length ") + GameSoundFiles[GameSoundCount - 1].file);
+}
 
 }
