@@ -1,6 +1,7 @@
 // TARMIGO's whole life, in the order it runs.
 //
-// Before main, app/static_start_up.cpp has put /dev/null on any closed
+// Before main, app/static_start_up.cpp has made SIGPIPE harmless and a
+// failed allocation end through ERROR.txt, put /dev/null on any closed
 // standard descriptor, started the frame clock, taken the first keyboard
 // snapshot and opened the sound bank; a sound-system failure has already
 // ended the process there. The stage layouts, menu entries and credit lines

@@ -1,6 +1,8 @@
 // The program's own start-up steps that run before main, in one place so
 // that their order is the order written here.
 
+#include "app/allocation_failure.h"
+#include "app/broken_pipes.h"
 #include "app/frame_clock.h"
 #include "app/keyboard.h"
 #include "app/standard_descriptors.h"
@@ -11,6 +13,8 @@ namespace {
 struct StaticStartUp {
     StaticStartUp()
     {
+        ignore_broken_pipes();            // before anything writes
+        end_on_allocation_failure();      // before anything allocates much
         keep_standard_descriptors_open(); // before anything opens a file
         start_frame_clock(FrameClock);
         reset_keyboard(FrameClock);

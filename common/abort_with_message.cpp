@@ -12,11 +12,11 @@ namespace {
 
 constexpr char ErrorFileName[] = "ERROR.txt";
 
-bool write_all(int descriptor, const std::string& text)
+bool write_all(int descriptor, const char* text, size_t length)
 {
     size_t written = 0;
-    while (written < text.size()) {
-        ssize_t count = write(descriptor, text.data() + written, text.size() - written);
+    while (written < length) {
+        ssize_t count = write(descriptor, text + written, length - written);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -29,19 +29,21 @@ bool write_all(int descriptor, const std::string& text)
 // Written beside it and renamed over it, so that whatever stands at
 // ERROR.txt (a stale message, a link, a FIFO) is replaced: never followed,
 // never waited on. False, with errno set, when that cannot be done.
-bool write_error_file(const std::string& text)
+// Allocates nothing, so that it serves when memory has run out.
+bool write_error_file(const char* text, size_t length)
 {
-    std::string temporary = std::string(".") + ErrorFileName + "." + std::to_string(getpid());
-    unlink(temporary.c_str());
-    int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    char temporary[64];
+    std::snprintf(temporary, sizeof temporary, ".%s.%ld", ErrorFileName, long(getpid()));
+    unlink(temporary);
+    int descriptor = open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return false;
-    bool written = write_all(descriptor, text);
+    bool written = write_all(descriptor, text, length);
     written = close(descriptor) == 0 && written;
-    if (written && std::rename(temporary.c_str(), ErrorFileName) == 0)
+    if (written && std::rename(temporary, ErrorFileName) == 0)
         return true;
     int reason = errno;
-    unlink(temporary.c_str());
+    unlink(temporary);
     errno = reason;
     return false;
 }
@@ -52,8 +54,18 @@ bool write_error_file(const std::string& text)
 {
     // Standard error first: the message reaches the user whatever stands at ERROR.txt.
     std::fprintf(stderr, "%s\n", text.c_str());
-    if (!write_error_file(text))
+    if (!write_error_file(text.data(), text.size()))
         std::fprintf(stderr, "%s : \xE9" "criture impossible (%s), le message ci-dessus n'y est pas\n", ErrorFileName,
                      std::strerror(errno));
     std::exit(1);
+}
+
+[[noreturn]] void abort_with_fixed_message(const char* text)
+{
+    const size_t length = std::strlen(text);
+    write_all(STDERR_FILENO, text, length);
+    write_all(STDERR_FILENO, "\n", 1);
+    write_error_file(text, length);
+    // The exit handlers may need memory.
+    _exit(1);
 }

@@ -12,6 +12,11 @@
 // line on standard error says so.
 [[noreturn]] void abort_with_message(const std::string& text);
 
+// The same for when memory has run out: allocates nothing, says nothing
+// more when ERROR.txt cannot be written, and ends at once, without the
+// exit handlers.
+[[noreturn]] void abort_with_fixed_message(const char* text);
+
 // True when the path names a regular file (links followed) that can be
 // opened for reading. Never blocks: a FIFO counts as missing.
 bool file_exists(const std::string& path);
