@@ -32,9 +32,10 @@ sanitized:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 # Each fuzz target under libFuzzer for FUZZ_SECONDS: the BMP reader, the WAV
-# check with the mixer behind it, the glyph path; corpora grow in $(FUZZ_BUILD)/corpus.
+# check with the mixer behind it, the glyph path, the JPEG marker walk with
+# libjpeg behind it; corpora grow in $(FUZZ_BUILD)/corpus.
 # An existing $(FUZZ_BUILD) is configured again, as it may predate a fuzz target.
-FUZZERS = bmp_reader_fuzz wav_header_fuzz glyph_fuzz
+FUZZERS = bmp_reader_fuzz wav_header_fuzz glyph_fuzz jpeg_fuzz
 fuzz: deps
 	@if [ -f $(FUZZ_BUILD)/CMakeCache.txt ]; then cmake $(FUZZ_BUILD) >/dev/null; \
 	else CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \

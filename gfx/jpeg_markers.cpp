@@ -1,5 +1,6 @@
 #include "gfx/jpeg_markers.h"
 
+#include "gfx/picture_size.h"
 #include "platform/byte_order.h"
 
 namespace {
@@ -103,4 +104,17 @@ JpegMarkers walk_jpeg_markers(const uint8_t* bytes, size_t byteCount)
         }
     }
     return markers;
+}
+
+std::string jpeg_rejection(const std::string& path, const JpegMarkers& markers)
+{
+    if (!markers.startsAsJpeg || markers.width == 0 || (markers.components != 1 && markers.components != 3))
+        return path;
+    std::string tooLarge = picture_size_rejection(path, markers.width, markers.height);
+    if (!tooLarge.empty())
+        return tooLarge;
+    if (markers.scanCount > LargestJpegScanCount)
+        return path + " : image JPEG de " + std::to_string(markers.scanCount) + " passes, seules les images de " +
+               std::to_string(LargestJpegScanCount) + " passes au plus sont lues";
+    return {};
 }

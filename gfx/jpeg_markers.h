@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Far more than a progressive encoder writes (about 10), few enough to
 // decode in a fraction of a second at the largest picture.
@@ -24,3 +25,10 @@ struct JpegMarkers {
 // data byte by byte up to the next marker (FF 00 and the restart markers
 // belong to the data), until the end-of-image marker.
 JpegMarkers walk_jpeg_markers(const uint8_t* bytes, size_t byteCount);
+
+// The text to end with, naming the file, when the markers claim what the
+// game does not decode: no JPEG or no size, or components other than grey
+// or colour (the path alone, as for any undecodable file), a size the
+// limits refuse (gfx/picture_size.h), more than LargestJpegScanCount scans.
+// Empty when libjpeg may be handed the bytes.
+std::string jpeg_rejection(const std::string& path, const JpegMarkers& markers);

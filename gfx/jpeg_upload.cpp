@@ -16,33 +16,23 @@ constexpr uint64_t LargestJpegHeaderBytes = uint64_t(1) << 20;
 // A photograph at the best quality takes 1 to 2 bytes a pixel.
 constexpr uint64_t LargestJpegBytesPerPixel = 8;
 
-bool is_grey_or_colour(int32_t components)
-{
-    return components == 1 || components == 3;
-}
-
 // The file's bytes up to its end-of-image marker, every claim in them checked.
 std::vector<uint8_t> read_checked_jpeg(const std::string& path, JpegMarkers& markers)
 {
     std::vector<uint8_t> bytes = read_file_part(path, 0, LargestJpegHeaderBytes);
     markers = walk_jpeg_markers(bytes.data(), bytes.size());
+    // The size first, from the header alone: it bounds how much more is read.
     if (!markers.startsAsJpeg || markers.width == 0)
         abort_with_message(path);
     abort_unless_texture_fits(path, markers.width, markers.height);
     if (bytes.size() == LargestJpegHeaderBytes) {
-        bytes = read_file_part(path, 0, LargestJpegHeaderBytes + LargestJpegBytesPerPixel *
-                                                                     uint64_t(markers.width * markers.height));
+        const uint64_t pixels = uint64_t(markers.width * markers.height);
+        bytes = read_file_part(path, 0, LargestJpegHeaderBytes + LargestJpegBytesPerPixel * pixels);
         markers = walk_jpeg_markers(bytes.data(), bytes.size());
-        if (markers.width == 0)
-            abort_with_message(path);
-        abort_unless_texture_fits(path, markers.width, markers.height);
     }
-    if (!is_grey_or_colour(markers.components))
-        abort_with_message(path);
-    if (markers.scanCount > LargestJpegScanCount)
-        abort_with_message(path + " : image JPEG de " + std::to_string(markers.scanCount) +
-                           " passes, seules les images de " + std::to_string(LargestJpegScanCount) +
-                           " passes au plus sont lues");
+    std::string rejection = jpeg_rejection(path, markers);
+    if (!rejection.empty())
+        abort_with_message(rejection);
     bytes.resize(markers.byteCount);
     return bytes;
 }

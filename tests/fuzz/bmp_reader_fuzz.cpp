@@ -3,6 +3,7 @@
 // undefined behaviour is what the fuzzer looks for.
 
 #include "gfx/bmp_reader.h"
+#include "platform/byte_order.h"
 #include "tests/fuzz/rejected_picture.h"
 
 #include <unistd.h>
@@ -35,10 +36,7 @@ bool promises_a_huge_picture(const uint8_t* data, size_t size)
 {
     if (size < 26)
         return false;
-    auto field = [&](size_t at) {
-        return static_cast<int32_t>(uint32_t(data[at]) | uint32_t(data[at + 1]) << 8 | uint32_t(data[at + 2]) << 16 |
-                                    uint32_t(data[at + 3]) << 24);
-    };
+    auto field = [&](size_t at) { return static_cast<int32_t>(little_endian_u32(data + at)); };
     return static_cast<long long>(field(18)) * field(22) > LargestFuzzedPixelCount;
 }
 

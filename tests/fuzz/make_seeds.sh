@@ -1,9 +1,10 @@
 #!/bin/sh
 # Writes small valid inputs into one folder per fuzz target under $1, as the
 # fuzzers' starting points: BMP files of widths 1, 2 and 3 (every row
-# filler), PCM and IMA ADPCM WAV files, and a 1-bit BDF font.
+# filler), PCM and IMA ADPCM WAV files, a 1-bit BDF font, and baseline,
+# progressive and grey JPEG files.
 set -eu
-mkdir -p "$1/bmp_reader_fuzz" "$1/wav_header_fuzz" "$1/glyph_fuzz"
+mkdir -p "$1/bmp_reader_fuzz" "$1/wav_header_fuzz" "$1/glyph_fuzz" "$1/jpeg_fuzz"
 
 le32() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $((($1 >> 8) & 255)))\\$(printf %03o $((($1 >> 16) & 255)))\\$(printf %03o $((($1 >> 24) & 255)))"; }
 le16() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $((($1 >> 8) & 255)))"; }
@@ -37,3 +38,7 @@ wav 1 2 44100 2 8 0 33 "$1/wav_header_fuzz/pcm-8-stereo.wav"
 wav 17 1 22050 256 4 4 512 "$1/wav_header_fuzz/ima-adpcm.wav"
 
 cp "$(dirname "$0")/../support/mono_bitmap_font.bdf" "$1/glyph_fuzz/mono.bdf"
+
+convert -size 16x8 gradient:red-blue "$1/jpeg_fuzz/baseline.jpg"
+convert -size 16x8 gradient:red-blue -interlace JPEG "$1/jpeg_fuzz/progressive.jpg"
+convert -size 8x8 gradient: -colorspace Gray "$1/jpeg_fuzz/grey.jpg"
