@@ -6,8 +6,7 @@
 set -eu
 mkdir -p "$1/bmp_reader_fuzz" "$1/wav_header_fuzz" "$1/glyph_fuzz" "$1/jpeg_fuzz"
 
-le32() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $((($1 >> 8) & 255)))\\$(printf %03o $((($1 >> 16) & 255)))\\$(printf %03o $((($1 >> 24) & 255)))"; }
-le16() { printf "\\$(printf %03o $(($1 & 255)))\\$(printf %03o $((($1 >> 8) & 255)))"; }
+. "$(dirname "$0")/../support/wav_writer.sh"
 
 bmp() { # width height file
   row=$((($1 * 3 + 3) / 4 * 4))
@@ -23,19 +22,9 @@ bmp 1 3 "$1/bmp_reader_fuzz/one-wide.bmp"
 bmp 2 2 "$1/bmp_reader_fuzz/two-by-two.bmp"
 bmp 3 1 "$1/bmp_reader_fuzz/three-wide.bmp"
 
-wav() { # encoding channels rate block-align bits format-extension-bytes data-bytes file
-  {
-    printf 'RIFF'; le32 $((4 + 8 + 16 + $6 + 8 + $7)); printf 'WAVEfmt '; le32 $((16 + $6))
-    le16 "$1"; le16 "$2"; le32 "$3"; le32 $(($3 * $4)); le16 "$4"; le16 "$5"
-    [ "$6" -eq 0 ] || { le16 2; le16 505; }
-    printf 'data'; le32 "$7"
-    head -c "$7" /dev/urandom
-  } > "$8"
-}
-
-wav 1 1 22050 2 16 0 64 "$1/wav_header_fuzz/pcm-16-mono.wav"
-wav 1 2 44100 2 8 0 33 "$1/wav_header_fuzz/pcm-8-stereo.wav"
-wav 17 1 22050 256 4 4 512 "$1/wav_header_fuzz/ima-adpcm.wav"
+wav 1 1 22050 2 16 0 64 /dev/urandom "$1/wav_header_fuzz/pcm-16-mono.wav"
+wav 1 2 44100 2 8 0 33 /dev/urandom "$1/wav_header_fuzz/pcm-8-stereo.wav"
+wav 17 1 22050 256 4 4 512 /dev/urandom "$1/wav_header_fuzz/ima-adpcm.wav"
 
 cp "$(dirname "$0")/../support/mono_bitmap_font.bdf" "$1/glyph_fuzz/mono.bdf"
 
