@@ -24,6 +24,18 @@ worst_peak_case=""
 # When set, a run whose peak memory is above it fails.
 peak_limit_kb=${peak_limit_kb:-}
 
+# In the sanitizer build every case runs as well, but the sanitizers' own
+# memory makes the peak no measure of the game's, and a sanitizer's report
+# must not pass for the game's status 1.
+sanitized=false
+if grep -q '^TARMIGO_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  sanitized=true
+  peak_limit_kb=""
+  ASAN_OPTIONS=exitcode=86
+  UBSAN_OPTIONS=exitcode=86
+  export ASAN_OPTIONS UBSAN_OPTIONS
+fi
+
 # A fresh folder of links to the build's data, with the game beside them.
 new_case() {
   cases=$((cases + 1))
@@ -78,6 +90,20 @@ start_case_game() {
   game_pid=$!
 }
 
+# A file that reads as more than 1 GB of zeros past the copy of the real one,
+# taking no room on disk: sparse_copy file extra-bytes
+sparse_copy() {
+  replace_with_start "$1" ""
+  truncate -s "+$2" "$case_dir/$1"
+}
+
+# In place of the data file, a link to a "regular" file of the kernel that
+# reads as gigabytes of zeros.
+link_to_pagemap() {
+  rm "$case_dir/$1"
+  ln -s /proc/self/pagemap "$case_dir/$1"
+}
+
 # After the game ended: its peak resident memory, against the worst so far and the limit.
 record_peak() {
   peak_kb=$(tail -n 1 "$work/peak.$cases")
@@ -88,6 +114,8 @@ record_peak() {
   fi
   [ -z "$peak_limit_kb" ] || [ "$peak_kb" -le "$peak_limit_kb" ] ||
     fail "case $cases ($1): peak memory $peak_kb kB, above $peak_limit_kb kB"
+  ! grep -q 'Sanitizer\|runtime error:' "$work/stderr.$cases" ||
+    fail "case $cases ($1): a sanitizer's report: $(cat "$work/stderr.$cases")"
 }
 
 no_window_left() {

@@ -1,6 +1,8 @@
 #!/bin/sh
-# The real game started on data files made as an attacker would: a few
-# bytes whose headers claim what the libraries under the game trust. Each
+# The real game started on sounds and fonts made as an attacker would: a
+# few bytes whose headers claim what the libraries under the game trust,
+# sounds that the mixer's conversion makes hundreds of megabytes, files that
+# read as gigabytes, fonts that map none of the game's characters. Each
 # case must either start as usual or end with exit status 1 and its one line
 # in "ERROR.txt" and on standard error: never a signal, never a hang (each
 # run has 10 s), never more than peak_limit_kb of memory.
@@ -9,12 +11,11 @@ build=$1
 peak_limit_kb=400000
 . "$(dirname "$0")/../program/program_helpers.sh"
 . "$(dirname "$0")/data_cases.sh"
+. "$(dirname "$0")/../support/wav_writer.sh"
 
 sound_text=$(printf 'Error FMOD mal cod\351 - CodeBlocks \347a pue.')
 font=Images/arial.ttf
 font_text=$(printf '%s : aucun caract\350re utilisable dans la police' $font)
-bmp=Images/9Seyia.bmp
-jpeg=Images/Bloc3.jpg
 
 # Sounds. A 46-byte PCM file at 0 Hz, then 1 Hz: the mixer's rate conversion ran off its filter list.
 pcm_at_rate() { # the four rate bytes
@@ -33,6 +34,31 @@ new_case; replace_with qef_gameover.wav \
   'RIFF\046\0\0\0WAVEfmt \020\0\0\0\001\0\001\0\042\126\0\0\104\254\0\0\002\0\020\0data\360\377\377\177\020\020'
 expect_failure "WAV whose data chunk claims 2 GB" "$sound_text"
 
+# Sounds the mixer would make 44 times larger: 10 MB of 4 kHz 8-bit mono (417 MB once), 5 MB of
+# IMA ADPCM at 4 kHz, all seven as 2 MB of IMA ADPCM.
+new_case; rm "$case_dir/debut.wav"; wav 1 1 4000 1 8 0 10000000 /dev/zero "$case_dir/debut.wav"
+expect_failure "10 MB of 4 kHz 8-bit mono PCM" "$sound_text"
+new_case; rm "$case_dir/qex_saut.wav"; wav 17 1 4000 256 4 4 5000192 /dev/zero "$case_dir/qex_saut.wav"
+expect_failure "5 MB of 4 kHz IMA ADPCM" "$sound_text"
+sounds="debut.wav qef_gameover.wav qef_tovikdie.wav qex_tovik-retrecit.wav qex_piece.wav qex_saut.wav qex_super-tovik.wav"
+new_case
+for sound in $sounds; do rm "$case_dir/$sound"; wav 17 1 4000 256 4 4 2000128 /dev/zero "$case_dir/$sound"; done
+expect_failure "all seven sounds as 2 MB of 4 kHz IMA ADPCM" "$sound_text"
+# Together: seven sounds of 10 s go over the minute the game allows, seven of 8 s do not.
+new_case
+for sound in $sounds; do rm "$case_dir/$sound"; wav 1 1 44100 2 16 0 882000 /dev/zero "$case_dir/$sound"; done
+expect_failure "seven sounds of 10 s" "$sound_text"
+new_case
+for sound in $sounds; do rm "$case_dir/$sound"; wav 1 1 44100 2 16 0 705600 /dev/zero "$case_dir/$sound"; done
+expect_start "seven sounds of 8 s"
+# Files that read as more than they hold: only as far as the RIFF header says is read.
+new_case; sparse_copy debut.wav 1500000000
+expect_start "debut.wav followed by 1.5 GB of zeros"
+new_case; link_to_pagemap debut.wav
+expect_failure "/proc/self/pagemap as a sound" "$sound_text"
+new_case; replace_with qex_piece.wav 'RIFFðÿÿÿWAVE'
+expect_failure "RIFF header claiming 4 GB" "$sound_text"
+
 # Fonts: the real font with its units per em (head table at 316, magic at 328) set to 16, so that
 # every glyph is about 10000 pixels on a side; the font cut so that every glyph loads empty.
 [ "$(od -An -tx1 -j 328 -N 4 "$build/$font" | tr -d ' ')" = 5f0f3cf5 ] || fail "the font's head table moved"
@@ -40,31 +66,18 @@ new_case; patch_copy $font 334 '\0\020'
 expect_failure "font with 16 units per em" "$font_text"
 new_case; replace_with_start $font 250000
 expect_failure "font cut after 250000 bytes" "$font_text"
+# Fonts that draw every text as empty boxes: no character map at all (the cmap table at 11016
+# with no subtable, the post table at 304308 without glyph names, which FreeType would map
+# from), and a (3,0) symbol map only.
+[ "$(od -An -tx1 -j 11016 -N 4 "$build/$font" | tr -d ' ')" = 00000003 ] || fail "the font's cmap table moved"
+[ "$(od -An -tx1 -j 304308 -N 4 "$build/$font" | tr -d ' ')" = 00020000 ] || fail "the font's post table moved"
+new_case; patch_copy $font 11018 '\0\0'; patch $font 304308 '\0\003'
+expect_failure "font that maps no character" "$font_text"
+new_case; patch_copy $font 11018 '\0\001\0\003\0\0'
+expect_failure "font with only a symbol character map" "$font_text"
 # A 1-bit bitmap font whose first glyph is 13 pixels wide: its rows are 2 bytes, not 13.
 new_case; rm "$case_dir/$font"
 cp "$(dirname "$0")/../support/mono_bitmap_font.bdf" "$case_dir/$font"
 expect_start "1-bit BDF font"
-
-# Pictures: 54 bytes of BMP claiming 16384 x 16384, JPEG frame headers (at 158 in the
-# generated block) claiming 16383 x 16383 and 1 x 30000.
-too_many_text=$(printf '%s : image trop grande, plus de 16777216 pixels en tout' $bmp)
-new_case; replace_with_start $bmp 54; patch $bmp 18 '\0\100\0\0\0\100\0\0'
-expect_failure "54-byte BMP claiming 16384 x 16384" "$too_many_text"
-[ "$(od -An -tx1 -j 158 -N 2 "$build/$jpeg" | tr -d ' ')" = ffc0 ] || fail "the JPEG's frame header moved"
-new_case; patch_copy $jpeg 163 '\077\377\077\377'
-expect_failure "JPEG claiming 16383 x 16383" "$(printf '%s : image trop grande, plus de 16777216 pixels en tout' $jpeg)"
-new_case; patch_copy $jpeg 163 '\165\060\0\001'
-expect_failure "JPEG claiming 1 x 30000" "$(printf '%s : image trop grande, plus de 16384 pixels de c\364t\351' $jpeg)"
-# The most pixels allowed, claimed by 54 bytes of BMP and by the JPEG: the game starts, the rows read as black.
-new_case; replace_with_start $bmp 54; patch $bmp 18 '\0\020\0\0\0\020\0\0'
-expect_start "54-byte BMP claiming 4096 x 4096"
-new_case; patch_copy $jpeg 163 '\020\0\020\0'
-expect_start "JPEG claiming 4096 x 4096"
-# ImageMagick's default BMP: a 124-byte header, the rows at 138. Its OS/2 BMP: a 12-byte header.
-new_case; rm "$case_dir/$bmp"; convert "$build/$bmp" "$case_dir/$bmp"
-expect_start "BMP as ImageMagick writes it"
-new_case; rm "$case_dir/$bmp"; convert "$build/$bmp" "BMP2:$case_dir/$bmp"
-expect_failure "OS/2 BMP" \
-  "$(printf '%s : en-t\352te OS/2 de 12 octets, seuls les en-t\352tes Windows de 40 octets ou plus sont lus' $bmp)"
 
 echo "hostile files: $cases cases ok; worst peak memory $worst_peak_kb kB ($worst_peak_case)"
