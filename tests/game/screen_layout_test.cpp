@@ -8,6 +8,7 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_loop.h"
+#include "gfx/glyph_font.h"
 #include "gfx/sprites.h"
 #include "gfx/texture_table.h"
 #include "tests/game/game_test.h"
@@ -273,6 +274,17 @@ void expect_background_quarters(const ScreenFrame& frame, const char* what)
     }
     EXPECT_FALSE(frame.at(0, 0) == frame.at(WindowWidth - 1, WindowHeight - 1)) << what;
     EXPECT_FALSE(frame.at(WindowWidth - 1, 0) == frame.at(0, WindowHeight - 1)) << what;
+}
+
+// The font's check for usable characters counts those of GlyphCharset: every
+// text the game draws is written in them and spaces.
+TEST(ScreenTexts, AreWrittenInTheCharactersTheFontIsCheckedFor)
+{
+    for (const ScreenCase& screen : ScreenCases)
+        for (const PlacedText& placed : screen.texts)
+            for (char character : placed.text)
+                EXPECT_TRUE(character == ' ' || GlyphCharset.find(character) != std::string_view::npos)
+                    << screen.what << ": '" << character << "' in \"" << placed.text << "\"";
 }
 
 class ScreenLayoutTest : public GameTest {
