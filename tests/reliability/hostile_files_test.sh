@@ -35,15 +35,15 @@ new_case; replace_with qef_gameover.wav \
 expect_failure "WAV whose data chunk claims 2 GB" "$sound_text"
 
 # Sounds the mixer would make 44 times larger: 10 MB of 4 kHz 8-bit mono (417 MB once), 5 MB of
-# IMA ADPCM at 4 kHz, all seven as 2 MB of IMA ADPCM.
+# IMA ADPCM at 4 kHz, every sound as 2 MB of IMA ADPCM.
 new_case; rm "$case_dir/debut.wav"; wav 1 1 4000 1 8 0 10000000 /dev/zero "$case_dir/debut.wav"
 expect_failure "10 MB of 4 kHz 8-bit mono PCM" "$sound_text"
 new_case; rm "$case_dir/qex_saut.wav"; wav 17 1 4000 256 4 4 5000192 /dev/zero "$case_dir/qex_saut.wav"
 expect_failure "5 MB of 4 kHz IMA ADPCM" "$sound_text"
-sounds="debut.wav qef_gameover.wav qef_tovikdie.wav qex_tovik-retrecit.wav qex_piece.wav qex_saut.wav qex_super-tovik.wav"
+sounds=$(printf '%s\n' $load_order | grep '\.wav$')
 new_case
 for sound in $sounds; do rm "$case_dir/$sound"; wav 17 1 4000 256 4 4 2000128 /dev/zero "$case_dir/$sound"; done
-expect_failure "all seven sounds as 2 MB of 4 kHz IMA ADPCM" "$sound_text"
+expect_failure "every sound as 2 MB of 4 kHz IMA ADPCM" "$sound_text"
 # Together: seven sounds of 10 s go over the minute the game allows, seven of 8 s do not.
 new_case
 for sound in $sounds; do rm "$case_dir/$sound"; wav 1 1 44100 2 16 0 882000 /dev/zero "$case_dir/$sound"; done

@@ -95,20 +95,14 @@ expect_failure "progressive JPEG of 2048 x 2048 with 10000 empty scans" \
 
 # All pictures together: every one at the largest size a picture may have, six BMPs of it,
 # and the most that still loads (both backgrounds at 2048 x 2000, with the others).
+jpegs=$(printf '%s\n' $load_order | grep '\.jpg$')
+bmps=$(printf '%s\n' $load_order | grep '\.bmp$')
 new_case
-for picture in Images/background1.jpg Images/Bloc2.jpg Images/Bloc3.jpg Images/backgroundmenu.jpg; do
-  jpeg_claiming "$picture" '\010\0\010\0'
-done
-for picture in Images/9Seyia.bmp Images/Dynamite.bmp Images/champignongeant.bmp Images/Homere.bmp \
-  Images/chateau.bmp Images/Rasengan.bmp Images/Piece.bmp Images/Cerbere.bmp; do
-  bmp_claiming "$picture" '\0\010\0\0' '\0\010\0\0'
-done
+for picture in $jpegs; do jpeg_claiming "$picture" '\010\0\010\0'; done
+for picture in $bmps; do bmp_claiming "$picture" '\0\010\0\0' '\0\010\0\0'; done
 expect_failure "all twelve pictures at 2048 x 2048" "$(all_text Images/Bloc3.jpg)"
 new_case
-for picture in Images/9Seyia.bmp Images/Dynamite.bmp Images/champignongeant.bmp Images/Homere.bmp \
-  Images/chateau.bmp Images/Rasengan.bmp; do
-  bmp_claiming "$picture" '\0\010\0\0' '\0\010\0\0'
-done
+for picture in $(printf '%s\n' $bmps | head -n 6); do bmp_claiming "$picture" '\0\010\0\0' '\0\010\0\0'; done
 expect_failure "six BMPs at 2048 x 2048" "$(all_text Images/Dynamite.bmp)"
 new_case
 jpeg_claiming Images/background1.jpg '\007\320\010\0'
