@@ -74,15 +74,15 @@ new_case; patch_copy $bmp 22 '\260\377\377\377'
 expect_failure "BMP of height -80" "$negative_text"
 new_case; patch_copy $bmp 18 '\316\377\377\377'
 expect_failure "BMP of width -50" "$negative_text"
-too_large_text=$(printf '%s : image trop grande, plus de 16384 pixels de c\364t\351' $bmp)
-new_case; patch_copy $bmp 18 '\1\100\0\0'
-expect_failure "BMP 16385 wide" "$too_large_text"
+too_large_text=$(printf '%s : image trop grande, plus de 4096 pixels de c\364t\351' $bmp)
+new_case; patch_copy $bmp 18 '\1\020\0\0'
+expect_failure "BMP 4097 wide" "$too_large_text"
 new_case; patch_copy $bmp 22 '\377\377\377\177'
 expect_failure "BMP 2^31-1 high" "$too_large_text"
 new_case; rm "$case_dir/$bmp"; mkdir "$case_dir/$bmp"
 expect_failure "a folder named like the BMP" "$(missing_text $bmp)"
 
-# Pictures for the decoder.
+# JPEG pictures that never reach libjpeg.
 new_case; replace_with Images/Bloc3.jpg 'this is no JPEG\n'
 expect_failure "JPEG that is not a JPEG" "Images/Bloc3.jpg"
 new_case; replace_with Images/Bloc3.jpg ''
