@@ -26,12 +26,13 @@ peak_limit_kb=${peak_limit_kb:-}
 
 # In the sanitizer build every case runs as well, but the sanitizers' own
 # memory makes the peak no measure of the game's, and a sanitizer's report
-# must not pass for the game's status 1.
+# must not pass for the game's status 1. Leaks are not looked for: the GL
+# driver's modules, unloaded by then, leave blocks that no suppression can name.
 sanitized=false
 if grep -q '^TARMIGO_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
   sanitized=true
   peak_limit_kb=""
-  ASAN_OPTIONS=exitcode=86
+  ASAN_OPTIONS=exitcode=86:detect_leaks=0
   UBSAN_OPTIONS=exitcode=86
   export ASAN_OPTIONS UBSAN_OPTIONS
 fi
