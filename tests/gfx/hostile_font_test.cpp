@@ -137,6 +137,9 @@ TEST(HostileFont, WithoutAUsableGlyphEndsWithAMessageNamingTheFile)
         {"the font cut after 250000 bytes", liberation_start(250000)},
         // Its one glyph has a size and no pixels: reading them once crashed.
         {"a bitmap font without rows", mono_bdf_font_without_rows()},
+        // Every text would draw as empty boxes, the .notdef glyph having ink.
+        {"no character map", liberation_without_character_map()},
+        {"only a symbol character map", liberation_with_only_a_symbol_map()},
     };
     const std::string text = "Images/arial.ttf : aucun caract\xE8re utilisable dans la police";
     for (const Case& c : cases) {

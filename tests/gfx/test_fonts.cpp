@@ -1,5 +1,7 @@
 #include "tests/gfx/test_fonts.h"
 
+#include "platform/byte_order.h"
+
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +15,25 @@ constexpr size_t TableRecordsOffset = 12;
 constexpr size_t TableRecordSize = 16;
 constexpr size_t UnitsPerEmOffset = 18;   // in the head table
 
-uint32_t big_endian_u32(const std::string& bytes, size_t at)
+const uint8_t* bytes_at(const std::string& font, size_t at)
 {
-    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
-           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+    return reinterpret_cast<const uint8_t*>(font.data()) + at;
+}
+
+// A big-endian field written into the font at a byte offset.
+void set_u16(std::string& font, size_t at, uint16_t value)
+{
+    font[at] = char(value >> 8);
+    font[at + 1] = char(value & 0xFF);
 }
 
 size_t table_offset(const std::string& font, const std::string& tag)
 {
-    const size_t tableCount = size_t(uint8_t(font[TableCountOffset])) << 8 | uint8_t(font[TableCountOffset + 1]);
+    const size_t tableCount = big_endian_u16(bytes_at(font, TableCountOffset));
     for (size_t table = 0; table < tableCount; ++table) {
         const size_t record = TableRecordsOffset + table * TableRecordSize;
         if (font.compare(record, 4, tag) == 0)
-            return big_endian_u32(font, record + 8);
+            return big_endian_u32(bytes_at(font, record + 8));
     }
     ADD_FAILURE() << "no " << tag << " table";
     return 0;
@@ -39,9 +47,26 @@ const uint16_t MonoGlyphRowBits[MonoGlyphRows] = {0xFFF8, 0x8008, 0xAAA8, 0x8008
 std::string liberation_with_units_per_em(uint16_t unitsPerEm)
 {
     std::string font = read_whole_file(LiberationSansPath);
-    const size_t field = table_offset(font, "head") + UnitsPerEmOffset;
-    font[field] = char(unitsPerEm >> 8);
-    font[field + 1] = char(unitsPerEm & 0xFF);
+    set_u16(font, table_offset(font, "head") + UnitsPerEmOffset, unitsPerEm);
+    return font;
+}
+
+std::string liberation_without_character_map()
+{
+    std::string font = read_whole_file(LiberationSansPath);
+    set_u16(font, table_offset(font, "cmap") + 2, 0);   // no subtable
+    set_u16(font, table_offset(font, "post"), 3);       // post table version 3: no glyph names
+    return font;
+}
+
+std::string liberation_with_only_a_symbol_map()
+{
+    std::string font = read_whole_file(LiberationSansPath);
+    const size_t map = table_offset(font, "cmap");
+    // One encoding record, platform 3 and encoding 0, on the first subtable.
+    set_u16(font, map + 2, 1);
+    set_u16(font, map + 4, 3);
+    set_u16(font, map + 6, 0);
     return font;
 }
 

@@ -14,6 +14,13 @@ std::string liberation_with_units_per_em(uint16_t unitsPerEm);
 // The font's first length bytes.
 std::string liberation_start(size_t length);
 
+// Fonts that map none of the game's characters, so that every code draws
+// the .notdef box: one with a character map of no subtable and no glyph
+// names (from which FreeType would make one), one whose only map is a
+// (3,0) symbol map.
+std::string liberation_without_character_map();
+std::string liberation_with_only_a_symbol_map();
+
 // A 1-bit bitmap font at 80 pixels per em (size 60 at 96 dpi) whose only
 // glyph, for 'A', is MonoGlyphWidth x MonoGlyphRows pixels: a frame with
 // every other pixel of its middle row set.
