@@ -42,6 +42,7 @@ foreach(size ${TARMIGO_ICON_SIZES})
   install(FILES ${PROJECT_BINARY_DIR}/icons/tarmigo-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tarmigo.png)
 endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/icons/tarmigo.svg DESTINATION share/icons/hicolor/scalable/apps)
 
 # Debian keeps manual pages and changelogs compressed, at gzip's best and
 # without a time stamp, so that the package is the same on every build.

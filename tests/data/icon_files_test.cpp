@@ -1,5 +1,5 @@
 // The desktop icons: PNG files that a PNG decoder reads at their sizes,
-// with a transparent background.
+// with a transparent background, stored compressed.
 
 #include "tests/data/data_files.h"
 
@@ -35,6 +35,13 @@ TEST_P(IconFileTest, DecodesAsSquareRgbaWithTransparentCorners)
     EXPECT_EQ(alpha_at(size / 2, size / 2), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedIcons, IconFileTest, testing::Values(64, 256));
+TEST_P(IconFileTest, IsStoredCompressed)
+{
+    const int size = GetParam();
+    const size_t rgbaBytes = static_cast<size_t>(size) * size * 4;
+    EXPECT_LT(read_bytes(built_file("icons/tarmigo-" + std::to_string(size) + ".png")).size(), rgbaBytes / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedIcons, IconFileTest, testing::Values(48, 64, 256));
 
 }

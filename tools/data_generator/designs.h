@@ -19,8 +19,8 @@ Image stone_block();
 Image play_background();
 Image menu_background();
 
-// The desktop icon: the hero's bust in a round badge, size a multiple of 32.
-Image desktop_icon(int size);
+// The desktop icon: the hero's bust in a round badge, 32 px wide.
+Image desktop_icon();
 
 // The hero at half size, as designed, not yet outlined; the icon reuses it.
 Image hero_design();

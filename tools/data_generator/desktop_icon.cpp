@@ -5,7 +5,7 @@
 #include <cmath>
 
 // The hero's head and shoulders in a round sky-blue badge with a gold rim.
-Image desktop_icon(int size)
+Image desktop_icon()
 {
     constexpr int BadgeSize = 32;
     constexpr double Centre = BadgeSize / 2.0, InnerRadius = 13.5;
@@ -27,5 +27,5 @@ Image desktop_icon(int size)
                 set_pixel(badge, x, y, pixel_at(hero, heroX, heroY));
         }
     outline_figure(badge, Palette::Outline);
-    return scaled_up(badge, size / BadgeSize);
+    return badge;
 }

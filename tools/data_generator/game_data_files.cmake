@@ -24,7 +24,7 @@ endforeach()
 if(NOT TARMIGO_SOUNDS)
   message(FATAL_ERROR "${sound_names_header} names no sound")
 endif()
-set(TARMIGO_ICON_SIZES 64 256)
+set(TARMIGO_ICON_SIZES 48 64 256)
 # The font: Liberation Sans from fonts-liberation2 under the name the game
 # looks for, copied beside the pictures with its licence.
 set(TARMIGO_SYSTEM_FONT /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)

@@ -4,9 +4,11 @@
 #include "gfx/picture_files.h"
 #include "tools/data_generator/bmp_writer.h"
 #include "tools/data_generator/designs.h"
+#include "tools/data_generator/icon_pixels.h"
 #include "tools/data_generator/jpeg_writer.h"
 #include "tools/data_generator/png_writer.h"
 #include "tools/data_generator/sounds.h"
+#include "tools/data_generator/svg_writer.h"
 #include "tools/data_generator/wav_writer.h"
 
 #include <exception>
@@ -38,7 +40,8 @@ const PictureFile Pictures[] = {
     {PicturePath::MenuBackground, 1024, 768, menu_background},
 };
 
-const int IconSizes[] = {64, 256};
+// 48 px is the smallest size the icon theme asks for.
+const int IconSizes[] = {48, 64, 256};
 
 void write_picture(const std::filesystem::path& path, const Image& image)
 {
@@ -80,8 +83,10 @@ void write_game_data(const std::filesystem::path& folder)
     }
 
     std::filesystem::create_directories(folder / "icons");
+    const Image icon = desktop_icon();
     for (int size : IconSizes)
-        write_png_keyed(folder / "icons" / ("tarmigo-" + std::to_string(size) + ".png"), desktop_icon(size));
+        write_png(folder / "icons" / ("tarmigo-" + std::to_string(size) + ".png"), keyed_icon(icon, size));
+    write_svg_keyed(folder / "icons" / "tarmigo.svg", icon);
 
     for (const GameSoundFile& file : GameSoundFiles)
         write_sound(folder, file);

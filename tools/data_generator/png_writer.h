@@ -1,9 +1,9 @@
 #pragma once
-// Opaque-keyed RGBA PNG for the desktop icon: pure black becomes fully
-// transparent, as the game does with its sprites.
+// RGBA PNG for the desktop icons, compressed with zlib at its best level:
+// the same pixels always give the same bytes.
 
-#include "tools/data_generator/image.h"
+#include "tools/data_generator/icon_pixels.h"
 
 #include <string>
 
-void write_png_keyed(const std::string& path, const Image& image);
+void write_png(const std::string& path, const RgbaImage& image);
