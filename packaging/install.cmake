@@ -5,7 +5,7 @@
 #   games/tarmigo                        the launcher where Debian puts games (the .deb)
 #   libexec/tarmigo/tarmigo              the game itself
 #   share/games/tarmigo/                 pictures, font and sounds
-#   share/applications/tarmigo.desktop   the menu entry
+#   share/applications/org.tarmigo.tarmigo.desktop   the menu entry, named after the AppStream id
 #   share/metainfo/                      the software centre's description
 #   share/icons/hicolor/NxN/apps/        the icons
 #   share/man/man6/tarmigo.6.gz          the manual page
@@ -36,7 +36,7 @@ foreach(sound ${TARMIGO_SOUNDS})
 endforeach()
 install(FILES ${installed_sounds} DESTINATION ${data_destination})
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/tarmigo.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.metainfo.xml DESTINATION share/metainfo)
 foreach(size ${TARMIGO_ICON_SIZES})
   install(FILES ${PROJECT_BINARY_DIR}/icons/tarmigo-${size}.png

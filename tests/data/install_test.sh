@@ -29,10 +29,11 @@ done
 for file in man/man6/tarmigo.6.gz metainfo/org.tarmigo.tarmigo.metainfo.xml doc/tarmigo/copyright; do
   [ -s "$prefix/share/$file" ] || fail "share/$file is missing"
 done
-for size in 64 256; do
+for size in 48 64 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/tarmigo.png" ] || fail "no ${size}x${size} icon"
 done
-desktop="$prefix/share/applications/tarmigo.desktop"
+[ -s "$prefix/share/icons/hicolor/scalable/apps/tarmigo.svg" ] || fail "no scalable icon"
+desktop="$prefix/share/applications/org.tarmigo.tarmigo.desktop"
 grep -qx 'Categories=Game;ArcadeGame;' "$desktop" || fail "the desktop entry lacks its categories"
 grep -qx 'Exec=tarmigo' "$desktop" || fail "the desktop entry does not start the launcher"
 

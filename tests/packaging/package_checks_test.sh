@@ -15,7 +15,7 @@ lintian --fail-on error,warning "$package" >"$work/lintian" 2>&1 || {
 root="$work/root"
 dpkg -x "$package" "$root"
 
-desktop-file-validate "$root/usr/share/applications/tarmigo.desktop" || fail "the desktop entry is not valid"
+desktop-file-validate "$root/usr/share/applications/org.tarmigo.tarmigo.desktop" || fail "the desktop entry is not valid"
 
 metainfo="$root/usr/share/metainfo/org.tarmigo.tarmigo.metainfo.xml"
 appstreamcli validate --no-net --pedantic --strict "$metainfo" >"$work/appstream" 2>&1 || {
@@ -25,8 +25,8 @@ appstreamcli validate --no-net --pedantic --strict "$metainfo" >"$work/appstream
 ! grep -E '^[EWIP]: ' "$work/appstream" || fail "appstreamcli has remarks on the metainfo file"
 
 # What the metainfo file names is in the package and in the README.
-grep -q '<launchable type="desktop-id">tarmigo.desktop</launchable>' "$metainfo" ||
-  fail "the metainfo file does not launch tarmigo.desktop"
+grep -q '<launchable type="desktop-id">org.tarmigo.tarmigo.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo file does not launch org.tarmigo.tarmigo.desktop"
 grep -q '<binary>tarmigo</binary>' "$metainfo" && [ -x "$root/usr/games/tarmigo" ] ||
   fail "the metainfo file and the package disagree on the program"
 readme_screenshots=$(grep -o '(docs/[^)]*\.png)' "$source_folder/README.md" | tr -d '()' | sort)
