@@ -55,8 +55,11 @@ bench: deps all
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: all
-	cd $(BUILD) && cpack -G DEB
+# The Debian source and binary packages, built by dpkg-buildpackage in a
+# throw-away copy of the tree, into $(BUILD)/package; with
+# DEB_BUILD_OPTIONS=nocheck (and DEB_BUILD_PROFILES=nocheck) without the tests.
+package:
+	scripts/build-package $(BUILD)/package
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,4 +1,4 @@
-# make install and make package: the game under PREFIX, run through a
+# make install and the Debian package: the game under PREFIX, run through a
 # launcher that gives each player a working folder of their own.
 #
 #   bin/tarmigo                          the launcher, on a user's PATH (make install)
@@ -9,11 +9,12 @@
 #   share/metainfo/                      the software centre's description
 #   share/icons/hicolor/NxN/apps/        the icons
 #   share/man/man6/tarmigo.6.gz          the manual page
-#   share/doc/tarmigo/                   copyright and changelog
+#   share/doc/tarmigo/                   copyright and changelog (make install)
 #
 # The two layouts differ in two installation components: "local" (the
 # default) copies the font beside the pictures; "debian" links the font of
-# the fonts-liberation2 package, which the .deb depends on.
+# the fonts-liberation2 package, which the .deb depends on. debian/rules
+# installs the shared files and "debian"; debhelper adds the documents.
 include(${PROJECT_SOURCE_DIR}/tools/data_generator/game_data_files.cmake)
 
 # Not share/tarmigo: with PREFIX=~/.local that is the player's own folder.
@@ -59,14 +60,15 @@ foreach(doc tarmigo.6 changelog)
 endforeach()
 add_custom_target(packaging_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${packaging_build_dir}/tarmigo.6.gz DESTINATION share/man/man6)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${packaging_build_dir}/changelog.gz
-        DESTINATION share/doc/tarmigo)
 
-# make install: the launcher on PATH, the font and its licence copied.
+# make install: the launcher on PATH, the font and its licence copied, the
+# copyright and the changelog.
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/tarmigo-launcher.sh DESTINATION bin RENAME tarmigo
         COMPONENT local)
 install(FILES ${PROJECT_BINARY_DIR}/Images/${TARMIGO_FONT} ${PROJECT_BINARY_DIR}/Images/${TARMIGO_FONT_LICENCE}
         DESTINATION ${data_destination}/Images COMPONENT local)
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${packaging_build_dir}/changelog.gz
+        DESTINATION share/doc/tarmigo COMPONENT local)
 
 # The .deb: the launcher in /usr/games, the font a relative link to Debian's.
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/tarmigo-launcher.sh DESTINATION games RENAME tarmigo
@@ -76,25 +78,3 @@ file(MAKE_DIRECTORY ${packaging_build_dir}/font-link)
 file(CREATE_LINK ${font_link_target} ${packaging_build_dir}/font-link/${TARMIGO_FONT} SYMBOLIC)
 install(FILES ${packaging_build_dir}/font-link/${TARMIGO_FONT} DESTINATION ${data_destination}/Images
         COMPONENT debian EXCLUDE_FROM_ALL)
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME tarmigo)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "TARMIGO developers <developers@tarmigo.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small side-scrolling platform game")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
-Walk and double-jump through two stages of blocks, collect coins, dodge
-bouncing and patrolling enemies, grow with the giant mushroom and reach
-the castle at the end of each stage. Keyboard only, French texts.")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarmigo.org/)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-set(CPACK_STRIP_FILES ON)
-# One package of the shared files and the "debian" component.
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-set(CPACK_COMPONENTS_ALL Unspecified debian)
-include(CPack)

@@ -26,7 +26,7 @@ for file in Images/background1.jpg Images/9Seyia.bmp Images/arial.ttf Images/ari
             debut.wav qex_super-tovik.wav; do
   [ -s "$prefix/share/games/tarmigo/$file" ] || fail "share/games/tarmigo/$file is missing"
 done
-for file in man/man6/tarmigo.6.gz metainfo/org.tarmigo.tarmigo.metainfo.xml doc/tarmigo/copyright; do
+for file in man/man6/tarmigo.6.gz metainfo/org.tarmigo.tarmigo.metainfo.xml doc/tarmigo/copyright doc/tarmigo/changelog.gz; do
   [ -s "$prefix/share/$file" ] || fail "share/$file is missing"
 done
 for size in 48 64 256; do

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The .deb installed with dpkg into a throw-away root, as on a player's
-# machine: the game started from the installed launcher in another folder
-# ends with F2, a launcher ended by a signal takes the game with it, and
-# dpkg -r takes away every file the package brought.
+# machine: the installed game has Debian's hardening, the game started
+# from the installed launcher in another folder ends with F2, a launcher
+# ended by a signal takes the game with it, and dpkg -r takes away every
+# file the package brought.
 # Usage (with a display): package_install_test.sh PACKAGE_FOLDER SOURCE_FOLDER
 set -eu
 . "$2/tests/packaging/package_test_setup.sh"
@@ -26,6 +27,14 @@ root_listing() {
 before_install=$(root_listing)
 dpkg_in_root --force-depends -i "$package"
 provide_linked_font "$root"
+
+# PIE, stack protector, fortified functions, full RELRO with bind-now.
+# Debian 12's C library start files carry no control-flow protection
+# marks, so no program linked against them can have it.
+hardening-check --nocfprotection "$root/usr/libexec/tarmigo/tarmigo" >"$work/hardening" || {
+  cat "$work/hardening" >&2
+  fail "the installed game lacks some hardening"
+}
 
 start_installed() {
   (cd "$work/elsewhere" && exec env HOME="$work/home" XDG_DATA_HOME= "$root/usr/games/tarmigo") &

@@ -1,16 +1,18 @@
-# The start of every test of the .deb, sourced with the test's arguments
-# PACKAGE_FOLDER SOURCE_FOLDER: the program helpers, a work folder that
-# goes at the end with any game still running, and $package, the one .deb.
+# The start of every test of the packages, sourced with the test's
+# arguments PACKAGE_FOLDER SOURCE_FOLDER: skipped without the package tools,
+# the program helpers, a work folder that goes at the end with any game
+# still running, and $package, the game's one .deb.
 package_dir=$1
 source_folder=$2
 
+. "$source_folder/tests/packaging/package_tools.sh"
 . "$source_folder/tests/program/program_helpers.sh"
 
 work=$(mktemp -d)
 trap 'kill -9 "${game_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-set -- "$package_dir"/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "not one .deb in $package_dir: $*"
+set -- "$package_dir"/tarmigo_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "not one tarmigo .deb in $package_dir: $*"
 package=$1
 
 # The package links its font to Debian's fonts-liberation2, which a
