@@ -2,6 +2,7 @@
 
 #include "app/frame_clock.h"
 #include "app/frame_pacer.h"
+#include "app/frame_presenting.h"
 #include "app/keyboard.h"
 #include "game/screens.h"
 #include "sound/sound_bank.h"
@@ -17,11 +18,9 @@ void display_frame()
     update_frame_clock(FrameClock);
     poll_keyboard(FrameClock);
     update_sound_channels(SoundBank);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    begin_frame_drawing();
     run_current_screen();
-    glutSwapBuffers();
+    present_frame_if_changed();
     glutPostRedisplay();
 }
 

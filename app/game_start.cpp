@@ -2,6 +2,7 @@
 
 #include "app/window.h"
 #include "game/actors.h"
+#include "game/screens.h"
 #include "gfx/glyph_font.h"
 #include "gfx/sprites.h"
 #include "gfx/texture_table.h"
@@ -31,6 +32,7 @@ void start_game()
     create_window(WindowSize, int(FrameWidth), int(FrameHeight), WindowTitle);
     load_game_textures();
     load_font(FontTable[GameFont], FontPath, FontSize);
+    prepare_menu_picture();
     load_game_sounds();
     reset_view(ViewOffset);
 }

@@ -1,7 +1,9 @@
 #include "app/window.h"
 
 #include "app/frame_loop.h"
+#include "app/frame_presenting.h"
 #include "app/rasteriser_threads.h"
+#include "app/window_exposure.h"
 #include "common/common.h"
 #include "platform/glut_keyboard.h"
 
@@ -51,6 +53,7 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
 
     glutDisplayFunc(display_frame);
     glutReshapeFunc(reshape_window);
+    call_on_window_exposure(window_lost_its_frame);
     attach_keyboard_to_window();
 
     glEnable(GL_TEXTURE_2D);
@@ -68,6 +71,7 @@ void reshape_window(int width, int height)
     if (drawnWidth != width || drawnHeight != height)
         glutReshapeWindow(drawnWidth, drawnHeight);
     glViewport(0, 0, drawnWidth, drawnHeight);
+    window_lost_its_frame();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluOrtho2D(0, WindowSize.width, 0, WindowSize.height);

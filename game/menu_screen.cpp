@@ -2,6 +2,7 @@
 
 #include "app/keyboard.h"
 #include "game/level_map.h"
+#include "gfx/offscreen_picture.h"
 #include "gfx/sprites.h"
 #include "sound/sound_bank.h"
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 int32_t MenuSelection;
+Texture MenuPicture;
 
 namespace {
 
@@ -25,12 +27,16 @@ const std::string Title = "TARMIGO";
 const std::string Author = "par BELMARO";
 const std::string KeysHint = "Touches : Q Z D P et les 4 fleches";
 
-void draw_heading()
+// The background with the texts that never change. The keys' hint lies
+// apart from the entries, so it may come before them.
+void draw_fixed_part()
 {
     draw_sprite(TextureTable[MenuBackgroundTexture], 0, 0, 1, 1, 0);
     glColor3f(0.9f, 0.8f, 0.5f);
     draw_screen_text(MenuTitlePlace, Title);
     draw_screen_text(MenuAuthorPlace, Author);
+    glColor3f(1, 0.8f, 0.7f);
+    draw_screen_text(KeysHintPlace, KeysHint);
 }
 
 void draw_entries()
@@ -57,13 +63,11 @@ void handle_menu_keys()
         MenuEntries[MenuSelection].choose();
 }
 
-void draw_keys_hint()
-{
-    glColor3f(1, 0.8f, 0.7f);
-    draw_screen_text(KeysHintPlace, KeysHint);
-    glColor3f(1, 1, 1);
 }
 
+void prepare_menu_picture()
+{
+    MenuPicture = draw_into_texture(int32_t(FrameWidth), int32_t(FrameHeight), draw_fixed_part);
 }
 
 void choose_new_game()
@@ -97,8 +101,14 @@ int32_t menu_selection_after_arrows(int32_t selection)
 // shows in the next frame.
 void draw_menu()
 {
-    draw_heading();
+    // The glyphs' edges are the software rasteriser's slow path: drawn once
+    // into the picture, they cost one opaque quad a frame.
+    if (MenuPicture.name != 0)
+        draw_sprite(MenuPicture, 0, 0, 1, 1, 0);
+    else
+        draw_fixed_part();
     draw_entries();
     handle_menu_keys();
-    draw_keys_hint();
+    // The other screens' texts are white.
+    glColor3f(1, 1, 1);
 }

@@ -5,6 +5,7 @@
 #include "game/actors.h"
 #include "game/menu_entries.h"
 #include "game/stages.h"
+#include "gfx/texture_table.h"
 
 #include <cstdint>
 #include <string>
@@ -49,6 +50,11 @@ constexpr TextPlace MenuAuthorPlace = {600, 550, 0.5f};
 constexpr TextPlace FirstEntryPlace = {300, 450, 1}; // entry n is EntrySpacing lower than entry n - 1
 constexpr float EntrySpacing = 100;
 constexpr TextPlace KeysHintPlace = {100, 30, 0.6f};
+
+// The menu's background and its fixed texts as one picture, made once the
+// font is loaded; without it (name 0) the menu draws them one by one.
+extern Texture MenuPicture;
+void prepare_menu_picture();
 
 void draw_menu();
 // The entry highlighted once this frame's Up and Down have moved it from selection.

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites: one texture mapped whole onto one rectangle of the window frame.
 
+#include "gfx/draw_record.h"
 #include "gfx/texture_table.h"
 
 constexpr GLuint NoTexture = 0xFFFFFFFFu;
@@ -15,6 +16,8 @@ void draw_textured_quad(float cx, float cy, float w, float h, float z, float ang
 // The game always passes angle 0; the angle stays for the sprite calls' common shape.
 void draw_sprite(const Texture& texture, float x, float y, float sx, float sy, float angle);
 void draw_sprite_mirrored(const Texture& texture, float x, float y, float sx, float sy);
+// The GL drawing of either kind of sprite call (gfx/draw_record.h).
+void draw_sprite_call(const DrawCall& call);
 
 // Whether the rectangle an upright sprite would cover lies wholly outside the
 // frame, so that drawing it would colour no pixel.

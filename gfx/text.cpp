@@ -4,6 +4,20 @@
 
 void draw_text(const GlyphFont& font, float x, float y, const std::string& text, float scale)
 {
+    DrawCall call;
+    call.kind = DrawKind::Text;
+    call.font = &font;
+    call.x = x;
+    call.y = y;
+    call.scale = scale;
+    call.textLength = uint32_t(text.size());
+    glGetFloatv(GL_CURRENT_COLOR, call.colour);
+    draw_or_note(call, text.data());
+}
+
+void draw_text_call(const DrawCall& call, const char* text)
+{
+    const GlyphFont& font = *call.font;
     // A projection of the viewport's pixels, whatever the caller uses.
     GLint viewport[4];
     glPushAttrib(GL_TRANSFORM_BIT);
@@ -15,6 +29,9 @@ void draw_text(const GlyphFont& font, float x, float y, const std::string& text,
     glPopAttrib();
 
     glPushAttrib(GL_LIST_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
+    glColor4fv(call.colour);
+    // The glyphs' coverage times the text's colour.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glDisable(GL_LIGHTING);
@@ -27,13 +44,13 @@ void draw_text(const GlyphFont& font, float x, float y, const std::string& text,
 
     // (x, y) applies in viewport pixels, outside the caller's model-view and the scale.
     GLfloat scaled[16];
-    glScalef(scale, scale, 1);
+    glScalef(call.scale, call.scale, 1);
     glGetFloatv(GL_MODELVIEW_MATRIX, scaled);
     glPushMatrix();
     glLoadIdentity();
-    glTranslatef(x, y, 0);
+    glTranslatef(call.x, call.y, 0);
     glMultMatrixf(scaled);
-    glCallLists(GLsizei(text.size()), GL_UNSIGNED_BYTE, text.data());
+    glCallLists(GLsizei(call.textLength), GL_UNSIGNED_BYTE, text);
     glPopMatrix();
     glPopAttrib();
 

@@ -1,13 +1,17 @@
 // frame-shots DIR [--as-before]: runs the game's real frames with the replay's
-// clock (1/60 s a frame) and a keyboard pressed here, and saves the picture
-// presented in four frames as DIR/NAME.ppm: the menu's first frame, the first
-// play frame after "New Game", a play frame after walking and panning (so that
-// no block edge lies on the rasteriser's 64-pixel tiles) and a credits frame.
+// clock (1/60 s a frame) and a keyboard pressed here. Every frame's presented
+// picture goes into DIR/frames.txt as a checksum, one line a frame, and a few
+// are saved whole as DIR/NAME.ppm: the menu's first frame, the menu with
+// "Continue" highlighted, the first play frame after "New Game", a play frame
+// after walking and panning (so that no block edge lies on the rasteriser's
+// 64-pixel tiles), the game-over display and a credits frame.
 // DIR/setup.txt says how the frames were drawn.
 //
 // --as-before draws them as the game used to: with a depth buffer cleared
-// every frame, and with the two JPEG blocks, which the texture table asks to
-// blend, blended. The rasteriser's thread count is the caller's to set.
+// every frame, with the two JPEG blocks, which the texture table asks to
+// blend, blended, with sprites modulated by the current colour, the menu's
+// texts drawn one by one every frame. The rasteriser's thread count is the
+// caller's to set.
 
 #include "app/frame_loop.h"
 #include "app/game_start.h"
@@ -56,7 +60,15 @@ extern "C" void glClear(GLbitfield mask)
     real(AsBefore && (mask & GL_COLOR_BUFFER_BIT) ? mask | GL_DEPTH_BUFFER_BIT : mask);
 }
 
+extern "C" void glTexEnvi(GLenum target, GLenum name, GLint value)
+{
+    static auto real = next_definition<void (*)(GLenum, GLenum, GLint)>("glTexEnvi");
+    real(target, name, AsBefore && name == GL_TEXTURE_ENV_MODE ? GL_MODULATE : value);
+}
+
 namespace {
+
+std::ofstream FrameChecksums;
 
 void ignore_redisplay() {}
 
@@ -69,6 +81,8 @@ void run_frames(int count, std::initializer_list<int> keys = {})
         ReplayFrame += 1;
         display_frame();
         glutMainLoopEvent();
+        FrameChecksums << "frame " << ReplayFrame << " screen " << Screen << " " << std::hex
+                       << presented_frame_checksum() << std::dec << "\n";
     }
 }
 
@@ -100,7 +114,8 @@ void save_setup()
          << "blocks_blended " << TextureTable[BrickBlockTexture].transparent
          << TextureTable[StoneBlockTexture].transparent << "\n"
          << "rasteriser_threads " << rasteriser_thread_count() << "\n"
-         << "chosen_threads " << RasteriserThreads << "\n";
+         << "chosen_threads " << RasteriserThreads << "\n"
+         << "menu_picture " << (MenuPicture.name != 0) << "\n";
 }
 
 }
@@ -121,11 +136,17 @@ int main(int argumentCount, char** arguments)
     if (AsBefore) {
         TextureTable[BrickBlockTexture].transparent = true;
         TextureTable[StoneBlockTexture].transparent = true;
+        MenuPicture = Texture{};
     }
     save_setup();
+    FrameChecksums.open(ShotDirectory + "/frames.txt");
 
     run_frames(1);
     save_frame("menu");
+    run_frames(1, {VirtualKey::Down});
+    run_frames(2);
+    save_frame("menu-continue");
+    run_frames(1, {VirtualKey::Up});
     run_frames(1, {VirtualKey::Enter});
     save_frame("new-game");
     run_frames(45, {VirtualKey::D});
@@ -133,6 +154,16 @@ int main(int argumentCount, char** arguments)
     save_frame("scrolled");
     if (ViewOffset.x % 64 == 0 || ViewOffset.y % 64 == 0) {
         std::fprintf(stderr, "the view is on a block edge: (%d, %d)\n", ViewOffset.x, ViewOffset.y);
+        return 1;
+    }
+    ActorTable[PlayerSlot].lives = 0;
+    run_frames(30);
+    save_frame("game-over");
+    // The display's last frames, and the menu it ends on.
+    ActorTable[PlayerSlot].gameOverFrames = GameOverFrameCount - 10;
+    run_frames(12);
+    if (Screen != MenuScreen) {
+        std::fprintf(stderr, "the game-over display did not end on the menu\n");
         return 1;
     }
     Screen = CreditsScreen;

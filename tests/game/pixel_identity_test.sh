@@ -1,8 +1,10 @@
 #!/bin/sh
 # The game draws the same pixels as it did with a depth buffer, with the JPEG
-# blocks blended and with the driver's own rasteriser thread count: the menu,
-# a play frame after "New Game", one after a scroll and the credits, every
-# pixel compared. Both runs must also really differ in how they drew.
+# blocks blended, with sprites modulated by white, with the menu's texts drawn
+# one by one and with the driver's own rasteriser thread count: every frame
+# presented on the way through the menu, play, a scroll, the game-over display
+# and the credits, compared by checksum, and a few of them pixel by pixel.
+# Both runs must also really differ in how they drew.
 # Usage: pixel_identity_test.sh BUILD-FOLDER   (run under an X server of its own)
 set -eu
 build=$1
@@ -25,12 +27,20 @@ if grep -q '^renderer llvmpipe' "$work/game/setup.txt" && [ "$(nproc)" -gt "$(se
   [ "$(setting before rasteriser_threads)" -eq "$(nproc)" ] || fail "the reference does not use the driver's thread count"
 fi
 
-for shot in menu new-game scrolled credits; do
+[ "$(setting game menu_picture)" -eq 1 ] || fail "the game's menu has no picture of its fixed part"
+[ "$(setting before menu_picture)" -eq 0 ] || fail "the reference draws the menu from its picture"
+
+for shot in menu menu-continue new-game scrolled game-over credits; do
   # A frame of a few colours only would prove little.
   colours=$(convert "$work/game/$shot.ppm" -format %k info:)
   [ "$colours" -gt 50 ] || fail "$shot has only $colours colours"
   cmp -s "$work/game/$shot.ppm" "$work/before/$shot.ppm" ||
     fail "$shot differs: $(compare -metric AE "$work/game/$shot.ppm" "$work/before/$shot.ppm" null: 2>&1) pixels"
 done
-echo "menu, new game, scrolled play and credits: the same pixels as before" \
+cmp -s "$work/game/frames.txt" "$work/before/frames.txt" ||
+  fail "presented frames differ, first at: $(diff "$work/game/frames.txt" "$work/before/frames.txt" | sed -n 2p)"
+[ "$(awk '{ print $5 }' "$work/game/frames.txt" | sort -u | wc -l)" -gt 100 ] ||
+  fail "fewer than 100 different frames: the frames prove little"
+echo "$(wc -l <"$work/game/frames.txt") frames of the menu, play, scrolled play, game over and credits:" \
+     "the same pixels as before" \
      "($(setting game rasteriser_threads) against $(setting before rasteriser_threads) rasteriser threads)"

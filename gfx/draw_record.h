@@ -1,0 +1,38 @@
+#pragma once
+// A frame's sprites and texts held back: while a record is open, what the
+// screens ask gfx/ to draw is noted here instead of going to the GL, so that
+// a frame showing exactly what the window shows already costs no drawing.
+
+#include <GL/gl.h>
+
+#include <cstdint>
+
+struct GlyphFont;
+
+enum class DrawKind : uint8_t { Sprite, MirroredSprite, Text };
+
+// One sprite or text, with everything that decides its pixels.
+struct DrawCall {
+    DrawKind kind = DrawKind::Sprite;
+    bool blended = false;            // sprites: drawn through their alpha
+    GLuint texture = 0;              // sprites: NoTexture binds nothing
+    const GlyphFont* font = nullptr; // texts
+    float x = 0, y = 0;              // upright sprites: the centre; mirrored: the lower-left corner; texts: the pen
+    float width = 0, height = 0;     // sprites
+    float angle = 0;                 // upright sprites, degrees
+    float scale = 0;                 // texts
+    float colour[4] = {};            // texts: the current colour as they were asked for
+    uint32_t textStart = 0;          // texts: their bytes in the record
+    uint32_t textLength = 0;
+};
+
+// From now until the record is drawn or dropped, sprites and texts are noted.
+void open_draw_record();
+// Draws the call at once, or notes it, with its text's bytes, while a record is open.
+void draw_or_note(DrawCall call, const char* text = nullptr);
+// Whether the open record asks for exactly what the last record drawn asked for.
+bool draw_record_unchanged();
+// Draws the open record's calls in order, keeps them as the last drawn, and closes it.
+void draw_noted_calls();
+// Closes the open record without drawing anything.
+void drop_draw_record();

@@ -1,0 +1,79 @@
+#define GL_GLEXT_PROTOTYPES
+#include "gfx/offscreen_picture.h"
+
+#include "gfx/texture_upload.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Frame buffer objects are core from OpenGL 3.0 on.
+bool draws_off_the_window()
+{
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version && std::atoi(version) >= 3;
+}
+
+// The frame buffer's rows come bottom first; a picture's top first.
+std::vector<uint8_t> read_rows_top_first(int32_t width, int32_t height)
+{
+    const size_t rowBytes = size_t(3) * size_t(width);
+    std::vector<uint8_t> bottomFirst(rowBytes * size_t(height));
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomFirst.data());
+    glPopClientAttrib();
+    std::vector<uint8_t> topFirst(bottomFirst.size());
+    for (int32_t row = 0; row < height; ++row)
+        std::copy_n(bottomFirst.begin() + long(rowBytes * size_t(height - 1 - row)), rowBytes,
+                    topFirst.begin() + long(rowBytes * size_t(row)));
+    return topFirst;
+}
+
+}
+
+Texture draw_into_texture(int32_t width, int32_t height, void (*draw)())
+{
+    if (!draws_off_the_window())
+        return Texture{};
+    GLint windowBuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowBuffer);
+    GLuint target = 0;
+    glGenTextures(1, &target);
+    glBindTexture(GL_TEXTURE_2D, target);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GLuint buffer = 0;
+    glGenFramebuffers(1, &buffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+
+    Texture picture{};
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glPushAttrib(GL_VIEWPORT_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+        glViewport(0, 0, width, height);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        gluOrtho2D(0, width, 0, height);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glClear(GL_COLOR_BUFFER_BIT);
+        draw();
+        std::vector<uint8_t> pixels = read_rows_top_first(width, height);
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glPopAttrib();
+        picture = {upload_texture(width, height, GL_RGBA8, GL_RGB, pixels.data(), 1), width, height, false};
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(windowBuffer));
+    glDeleteFramebuffers(1, &buffer);
+    glDeleteTextures(1, &target);
+    return picture;
+}
