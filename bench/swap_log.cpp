@@ -1,9 +1,13 @@
-// Preloaded into a program to watch its buffer swaps without changing it:
+// Preloaded into a program to watch its buffer swaps and its frames without
+// changing it:
 // - SWAP_LOG=FILE: every glXSwapBuffers is timed (ns, monotonic) and the
 //   times are written to FILE when the program exits;
+// - FRAME_LOG=FILE: the same for every glutPostRedisplay, which a GLUT
+//   program that runs a frame each time it is called back asks for once a
+//   frame, whether or not the frame is drawn;
 // - SWAP_LOG_DT_AT=ADDRESS (hex, as nm prints it for the program's file):
 //   each line also gets the 32-bit float at that address of the program as
-//   it stood at the swap, for the game its frame clock's dt;
+//   it stood at the swap or the request, for the game its frame clock's dt;
 // - SWAP_EXIT_AFTER_FIRST=1: the program ends right after its first swap,
 //   so that timing the whole process times its start-up.
 
@@ -19,19 +23,34 @@
 
 namespace {
 
-struct SwapRecord {
+struct LogLine {
     long long timeNs;
     float watched; // the float at SWAP_LOG_DT_AT, 0 without it
 };
 
-std::vector<SwapRecord>& swap_records()
+struct EventLog {
+    const char* path; // where it goes at exit; none without its variable
+    std::vector<LogLine> records;
+};
+
+EventLog* new_log(const char* variable)
 {
-    static std::vector<SwapRecord>* records = [] {
-        auto* made = new std::vector<SwapRecord>;
-        made->reserve(1 << 16);
-        return made;
-    }();
-    return *records;
+    auto* log = new EventLog{std::getenv(variable), {}};
+    log->records.reserve(1 << 16);
+    return log;
+}
+
+// Made on first use and never freed, so that they outlive every exit handler.
+EventLog& swap_log()
+{
+    static EventLog* log = new_log("SWAP_LOG");
+    return *log;
+}
+
+EventLog& frame_log()
+{
+    static EventLog* log = new_log("FRAME_LOG");
+    return *log;
 }
 
 // The first object dl_iterate_phdr reports is the program itself; its load
@@ -53,34 +72,58 @@ const float* watched_float()
     return reinterpret_cast<const float*>(bias + std::strtoull(address, nullptr, 16));
 }
 
-void write_swap_log()
+void write_log(const EventLog& log)
 {
-    const char* path = std::getenv("SWAP_LOG");
-    if (!path)
+    if (!log.path)
         return;
-    if (FILE* file = std::fopen(path, "w")) {
-        for (const SwapRecord& record : swap_records())
+    if (FILE* file = std::fopen(log.path, "w")) {
+        for (const LogLine& record : log.records)
             std::fprintf(file, "%lld %.3f\n", record.timeNs, record.watched);
         std::fclose(file);
     }
+}
+
+void write_logs()
+{
+    write_log(swap_log());
+    write_log(frame_log());
+}
+
+void note(EventLog& log)
+{
+    static const float* watched = [] {
+        std::atexit(write_logs);
+        return watched_float();
+    }();
+    if (!log.path)
+        return;
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    log.records.push_back({now.tv_sec * 1000000000LL + now.tv_nsec, watched ? *watched : 0.0f});
+}
+
+template <typename Function>
+Function next_definition(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 }
 
 extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
 {
-    using SwapBuffers = void (*)(Display*, GLXDrawable);
-    static const float* watched = watched_float();
-    static SwapBuffers realSwap = [] {
-        std::atexit(write_swap_log);
-        return reinterpret_cast<SwapBuffers>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
-    }();
+    static auto realSwap = next_definition<void (*)(Display*, GLXDrawable)>("glXSwapBuffers");
     realSwap(display, drawable);
     if (std::getenv("SWAP_EXIT_AFTER_FIRST")) {
         glXWaitGL();
         _exit(0);
     }
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    swap_records().push_back({now.tv_sec * 1000000000LL + now.tv_nsec, watched ? *watched : 0.0f});
+    note(swap_log());
+}
+
+extern "C" void glutPostRedisplay()
+{
+    static auto realPost = next_definition<void (*)()>("glutPostRedisplay");
+    realPost();
+    note(frame_log());
 }

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The real frame loop's pace: Xvfb has no vertical sync, so the pacer alone
 # keeps frames 1/60 s apart. The benchmarks' swap log, preloaded, notes the
-# time of every buffer swap and the game's dt at it, and changes nothing the
-# game draws.
-# After a second of start-up, three seconds of the menu must show 60 frames a
+# time of every frame (its request for the next one, as the menu at rest
+# draws nothing) and the game's dt in it, and changes nothing the game draws.
+# After a second of start-up, three seconds of the menu must run 60 frames a
 # second, give or take 2, and the dt of 1/60 s frames in whole milliseconds:
 # 0.016 or 0.017, 0.016 in about one frame of three. A wake-up that comes a
 # millisecond late on a busy machine gives the odd 0.015 or 0.018, so three
@@ -11,28 +11,28 @@
 set -eu
 build=$1
 . "$(dirname "$0")/program_helpers.sh"
-swaps=$(mktemp)
-trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -f "$swaps"' EXIT
+frames=$(mktemp)
+trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -f "$frames"' EXIT
 
 # dt is the first field of the game's frame clock.
 dt_at=$(nm "$build/tarmigo" | awk '$3 == "FrameClock" { print $1 }')
 [ -n "$dt_at" ] || fail "the game has no FrameClock symbol to read dt from"
 
-start_game SWAP_LOG="$swaps" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so"
+start_game FRAME_LOG="$frames" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so"
 wait_for_window
 sleep 4.5
 tap F2
 wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
 
-# Each line of the log: the swap's time in ns, the frame's dt.
+# Each line of the log: the frame's time in ns, its dt.
 awk '
   NR == 1 { start = $1 }
   { covered = ($1 - start) / 1e9 }
   covered < 1 || covered >= 4 { next }
   { if (!frames) first = $1; final = $1; frames++; dt[$2]++ }
   END {
-    if (covered < 4) { printf "FAIL: the swaps cover %.1f s, not 4\n", covered; exit 1 }
+    if (covered < 4) { printf "FAIL: the frames cover %.1f s, not 4\n", covered; exit 1 }
     fps = (frames - 1) / ((final - first) / 1e9)
     line = ""
     for (ms = 0; ms <= 100; ms++) { d = sprintf("%.3f", ms / 1000); if (d in dt) line = line " " d " x" dt[d] }
@@ -43,4 +43,4 @@ awk '
     share = dt["0.016"] / paced
     if (share < 0.2 || share > 0.45) { printf "FAIL: dt 0.016 in %.2f of the frames, not about 1/3\n", share; exit 1 }
   }
-' "$swaps"
+' "$frames"
