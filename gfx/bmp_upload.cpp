@@ -25,7 +25,8 @@ GLuint upload_bmp_opaque(const std::string& path)
     int32_t height = 0;
     uint8_t* pixels = read_existing_bmp(path, width, height);
     // Row alignment 1: rows of exactly 3 * width bytes, whatever the width.
-    GLuint name = upload_texture(width, height, GL_RGB8, GL_RGB, pixels, 1);
+    // Kept with an opaque alpha, which the software rasteriser samples sooner.
+    GLuint name = upload_texture(width, height, GL_RGBA8, GL_RGB, pixels, 1);
     delete[] pixels;
     return name;
 }

@@ -9,9 +9,10 @@
 //
 // --as-before draws them as the game used to: with a depth buffer cleared
 // every frame, with the two JPEG blocks, which the texture table asks to
-// blend, blended, with sprites modulated by the current colour, the menu's
-// texts drawn one by one every frame. The rasteriser's thread count is the
-// caller's to set.
+// blend, blended, with sprites modulated by the current colour and
+// repeated past their edges, the opaque pictures held without alpha, and the
+// menu's texts drawn one by one every frame. The rasteriser's thread count
+// is the caller's to set.
 
 #include "app/frame_loop.h"
 #include "app/game_start.h"
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +60,13 @@ extern "C" void glClear(GLbitfield mask)
 {
     static auto real = next_definition<void (*)(GLbitfield)>("glClear");
     real(AsBefore && (mask & GL_COLOR_BUFFER_BIT) ? mask | GL_DEPTH_BUFFER_BIT : mask);
+}
+
+extern "C" void glTexParameteri(GLenum target, GLenum name, GLint value)
+{
+    static auto real = next_definition<void (*)(GLenum, GLenum, GLint)>("glTexParameteri");
+    bool wrap = name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T;
+    real(target, name, AsBefore && wrap ? GL_REPEAT : value);
 }
 
 extern "C" void glTexEnvi(GLenum target, GLenum name, GLint value)
@@ -92,6 +101,23 @@ void save_frame(const std::string& name)
     std::fprintf(stderr, "%s: screen %d, view offset (%d, %d)\n", name.c_str(), Screen, ViewOffset.x, ViewOffset.y);
 }
 
+// The opaque pictures as they were uploaded before: RGB, without alpha.
+void hold_opaque_pictures_without_alpha()
+{
+    for (const Texture& texture : TextureTable) {
+        if (texture.name == 0 || texture.transparent)
+            continue;
+        std::vector<uint8_t> rgb(size_t(3) * size_t(texture.width) * size_t(texture.height));
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, texture.width, texture.height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 int rasteriser_thread_count()
 {
     int count = 0;
@@ -108,6 +134,9 @@ void save_setup()
 {
     GLint depthBits = 0;
     glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    GLint backgroundAlphaBits = 0;
+    glBindTexture(GL_TEXTURE_2D, TextureTable[PlayBackgroundTexture].name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &backgroundAlphaBits);
     std::ofstream file(ShotDirectory + "/setup.txt");
     file << "renderer " << glGetString(GL_RENDERER) << "\n"
          << "depth_bits " << depthBits << "\n"
@@ -115,7 +144,8 @@ void save_setup()
          << TextureTable[StoneBlockTexture].transparent << "\n"
          << "rasteriser_threads " << rasteriser_thread_count() << "\n"
          << "chosen_threads " << RasteriserThreads << "\n"
-         << "menu_picture " << (MenuPicture.name != 0) << "\n";
+         << "menu_picture " << (MenuPicture.name != 0) << "\n"
+         << "opaque_alpha_bits " << backgroundAlphaBits << "\n";
 }
 
 }
@@ -134,6 +164,7 @@ int main(int argumentCount, char** arguments)
     glutDisplayFunc(ignore_redisplay);
     show_window_whole();
     if (AsBefore) {
+        hold_opaque_pictures_without_alpha();
         TextureTable[BrickBlockTexture].transparent = true;
         TextureTable[StoneBlockTexture].transparent = true;
         MenuPicture = Texture{};

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The game draws the same pixels as it did with a depth buffer, with the JPEG
-# blocks blended, with sprites modulated by white, with the menu's texts drawn
-# one by one and with the driver's own rasteriser thread count: every frame
+# blocks blended, with sprites modulated by white and repeated past their
+# edges, with the opaque pictures held without alpha, with the menu's texts
+# drawn one by one and with the driver's own rasteriser thread count: every frame
 # presented on the way through the menu, play, a scroll, the game-over display
 # and the credits, compared by checksum, and a few of them pixel by pixel.
 # Both runs must also really differ in how they drew.
@@ -27,6 +28,8 @@ if grep -q '^renderer llvmpipe' "$work/game/setup.txt" && [ "$(nproc)" -gt "$(se
   [ "$(setting before rasteriser_threads)" -eq "$(nproc)" ] || fail "the reference does not use the driver's thread count"
 fi
 
+[ "$(setting game opaque_alpha_bits)" -gt 0 ] || fail "the game's opaque pictures have no alpha"
+[ "$(setting before opaque_alpha_bits)" -eq 0 ] || fail "the reference's opaque pictures have alpha"
 [ "$(setting game menu_picture)" -eq 1 ] || fail "the game's menu has no picture of its fixed part"
 [ "$(setting before menu_picture)" -eq 0 ] || fail "the reference draws the menu from its picture"
 

@@ -42,16 +42,18 @@ TEST(GameTextures, EveryRowLandsInItsRecord)
         EXPECT_FALSE(TextureTable[unused].transparent);
     }
 
-    // The transparent BMP pictures carry alpha; the transparent JPEG blocks stay RGB.
+    // Every picture carries alpha, which the software rasteriser samples
+    // sooner; the JPEG blocks, with nothing to cut away, are opaque throughout.
     TextureImage player = read_texture(TextureTable[PlayerTexture].name, GL_RGBA);
-    GLint playerFormat = 0;
-    GLint blockFormat = 0;
-    glBindTexture(GL_TEXTURE_2D, TextureTable[PlayerTexture].name);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &playerFormat);
-    glBindTexture(GL_TEXTURE_2D, TextureTable[BrickBlockTexture].name);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &blockFormat);
-    EXPECT_GT(playerFormat, 0);
-    EXPECT_EQ(blockFormat, 0);
+    TextureImage block = read_texture(TextureTable[BrickBlockTexture].name, GL_RGBA);
+    for (int index : {PlayerTexture, BrickBlockTexture, PlayBackgroundTexture}) {
+        GLint alphaBits = 0;
+        glBindTexture(GL_TEXTURE_2D, TextureTable[index].name);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &alphaBits);
+        EXPECT_GT(alphaBits, 0) << index;
+    }
+    for (size_t alpha = 3; alpha < block.bytes.size(); alpha += 4)
+        ASSERT_EQ(block.bytes[alpha], 255) << "texel " << alpha / 4;
     EXPECT_EQ(player.width, 5);
 }
 
