@@ -4,13 +4,19 @@
 # machine is shared and its load drifts. Each round runs, one after another:
 # - the empty window with the game's defaults (its rasteriser thread choice);
 # - the empty window at the driver's defaults (one rasteriser thread per CPU);
-# - the game on its menu, then on the first stage after "New Game";
-# - the same with the thread choice switched off: LP_NUM_THREADS set to the
-#   driver's own count, a setting the game leaves alone.
+# - the game on its menu at rest, then with a key a second, then on the
+#   first stage after "New Game";
+# - the game's "Continue" before any game: the game-over display at rest;
+# - the menu and the play screen with the thread choice switched off:
+#   LP_NUM_THREADS set to the driver's own count, a setting the game leaves alone.
+# After the rounds, the empty window and the play screen once more with as
+# many busy processes as CPUs beside them.
 # Prints one "name value" line per figure: the medians over the rounds of the
-# CPU seconds per wall second; the frames per second (swaps) and the game's
-# own dt in every frame (read from its frame clock at each swap) over all
-# rounds; the largest peak resident memory.
+# CPU seconds per wall second, of the frames per second and of the 99th
+# percentile of the intervals between frames in the last seconds of play; the
+# game's own dt in every frame over all rounds; the largest peak resident
+# memory. A frame is a request for the next one (the swap log's frame log),
+# drawn or not.
 # Usage: process_figures.sh BUILD-FOLDER [SECONDS] [ROUNDS]   (run under an X server)
 set -eu
 build=$(cd "$1" && pwd)
@@ -19,7 +25,9 @@ rounds=${3:-3}
 warm_up=2
 work=$(mktemp -d)
 pid=""
-trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+busy_pids=""
+trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; [ -z "$busy_pids" ] || kill $busy_pids 2>/dev/null || true
+      rm -rf "$work"' EXIT
 
 ticks_per_second=$(getconf CLK_TCK)
 # llvmpipe starts one thread for each CPU the process may run on.
@@ -56,11 +64,17 @@ run_logged() { # log threads command...
   threads=$2
   shift 2
   if [ -n "$threads" ]; then
-    LP_NUM_THREADS=$threads SWAP_LOG="$log" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
+    LP_NUM_THREADS=$threads FRAME_LOG="$log" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
   else
-    env -u LP_NUM_THREADS SWAP_LOG="$log" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
+    env -u LP_NUM_THREADS FRAME_LOG="$log" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
   fi
   pid=$!
+}
+
+end_run() { # name log
+  wait "$pid" || true
+  pid=""
+  frame_figures "$1" "$2"
 }
 
 empty_window() { # name threads
@@ -69,33 +83,95 @@ empty_window() { # name threads
   wait_for_window "empty window"
   measure "$1"
   "$build/tests/program/close-window" "$window"
-  wait "$pid" || true
-  pid=""
-  swap_figures "$1" "$work/$1.$round.log"
+  end_run "$1" "$work/$1.$round.log"
 }
 
-# The menu first, then the first stage after "New Game"; dt is the first field of its frame clock.
+# A key a second, as a person picks an entry: Down and Up in turn.
+measure_with_keys() { # name
+  sleep "$warm_up"
+  before=$(cpu_ticks)
+  key=0
+  while [ "$key" -lt "$seconds" ]; do
+    if [ $((key % 2)) -eq 0 ]; then xdotool key Down; else xdotool key Up; fi
+    sleep 1
+    key=$((key + 1))
+  done
+  after=$(cpu_ticks)
+  awk -v a="$before" -v b="$after" -v t="$ticks_per_second" -v s="$seconds" -v n="$1" \
+    'BEGIN { printf "%s_cpu %.3f\n", n, (b - a) / t / s }' >>"$work/rounds"
+  # Back on "New Game" whichever key came last.
+  xdotool key Up
+}
+
+# The menu at rest, then with keys (for the game's own settings), then the
+# first stage after "New Game"; dt is the first field of its frame clock.
 game() { # name threads
   dt_at=$(nm ./tarmigo | awk '$3 == "FrameClock" { print $1 }')
   run_logged "$work/$1.$round.log" "$2" ./tarmigo
   wait_for_window "Programme vierge"
   measure "$1_menu"
+  [ "$1" != game ] || measure_with_keys "$1_menu_keys"
   xdotool key Return
   measure "$1"
   echo "$1_rasteriser_threads $(rasteriser_threads)" >>"$work/rounds"
   xdotool key F2
-  wait "$pid" || true
-  pid=""
-  swap_figures "$1" "$work/$1.$round.log"
+  end_run "$1" "$work/$1.$round.log"
 }
 
-# Frames per second of a swap log, skipping its first second, and for a run
-# of the game how many frames had each dt.
-swap_figures() { # name log
-  awk -v n="$1" 'NR == 1 { start = $1 } $1 - start < 1000000000 { next }
-       { if (!frames) first = $1; final = $1; frames++; dt[$2]++ }
-       END { printf "%s_fps %.1f\n", n, (frames - 1) / ((final - first) / 1e9)
-             if (n == "game" || n == "driver") for (d in dt) print n "_dt", d, dt[d] }' "$2" >>"$work/rounds"
+# "Continue" before any game: the empty first stage with no lives shows the
+# game-over display for 500 frames, with nothing moving.
+game_over() { # name
+  dt_at=""
+  run_logged "$work/$1.$round.log" "" ./tarmigo
+  wait_for_window "Programme vierge"
+  sleep 1
+  xdotool key Down Return
+  measure "$1"
+  xdotool key F2
+  wait "$pid" || true
+  pid=""
+}
+
+# The first stage at once, for the figures under load.
+play() { # name
+  dt_at=""
+  run_logged "$work/$1.log" "" ./tarmigo
+  wait_for_window "Programme vierge"
+  xdotool key Return
+  measure "$1"
+  xdotool key F2
+  end_run "$1" "$work/$1.log"
+}
+
+# Frames per second and the 99th percentile of the intervals between frames
+# over the last $seconds before the program ended (play, for the game), and
+# for a run of the game how many frames had each dt after its first second.
+frame_figures() { # name log
+  awk -v n="$1" -v s="$seconds" '{ time[NR] = $1; dt[NR] = $2 }
+       END { for (i = 2; i <= NR; i++) if (time[i] - time[1] >= 1e9) counted[dt[i]]++
+             if (n == "game" || n == "driver") for (d in counted) print n "_dt", d, counted[d]
+             first = NR; while (first > 1 && time[NR] - time[first - 1] <= s * 1e9) first--
+             count = 0
+             for (i = first + 1; i <= NR; i++) interval[++count] = (time[i] - time[i - 1]) / 1e6
+             for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++)
+               if (interval[j] < interval[i]) { t = interval[i]; interval[i] = interval[j]; interval[j] = t }
+             printf "%s_fps %.1f\n", n, count / ((time[NR] - time[first]) / 1e9)
+             printf "%s_p99_ms %.1f\n", n, interval[int(count * 0.99)] }' "$2" >>"$work/rounds"
+}
+
+# As many busy processes as CPUs, each a shell that never sleeps.
+start_load() {
+  busy=0
+  while [ "$busy" -lt "$driver_threads" ]; do
+    sh -c 'while :; do :; done' &
+    busy_pids="$busy_pids $!"
+    busy=$((busy + 1))
+  done
+}
+
+stop_load() {
+  kill $busy_pids
+  busy_pids=""
 }
 
 cd "$build"
@@ -104,9 +180,14 @@ while [ "$round" -le "$rounds" ]; do
   empty_window empty ""
   empty_window empty_driver "$driver_threads"
   game game ""
+  game_over game_over
   game driver "$driver_threads"
   round=$((round + 1))
 done
+start_load
+empty_window loaded_empty ""
+play loaded_game
+stop_load
 
 # Medians of the CPU and frame rate figures, the largest of the memory
 # figures, the thread counts, and the dt counts of all rounds together.
@@ -114,7 +195,7 @@ awk 'function median(list,   v, count, i, j, t) {
        count = split(substr(list, 2), v, " ")
        for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
        return v[int((count + 1) / 2)] }
-     $1 ~ /_(cpu|fps)$/ { series[$1] = series[$1] " " $2 }
+     $1 ~ /_(cpu|fps|p99_ms)$/ { series[$1] = series[$1] " " $2 }
      $1 ~ /_rss_mb$/ && $2 > rss[$1] { rss[$1] = $2 }
      $1 ~ /_threads$/ { threads[$1] = $2 }
      $1 ~ /_dt$/ { dt[$1, $2] += $3; runs[$1] = 1 }

@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "Measuring: frames and loading (about a minute and a half), start-up, then three rounds of whole processes (about two minutes)..." >&2
+echo "Measuring: frames and loading (about a minute and a half), start-up, then three rounds of whole processes and one under load (about three minutes)..." >&2
 # The game reads its data from the build folder.
 (cd "$build" && bench/tarmigo-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
    --benchmark_format=json 2>/dev/null) >"$work/bench.json"
@@ -49,12 +49,21 @@ awk '{ v[$1] = $2; line[$1] = $0 }
        row("  of them by operator new", sprintf("%.1f", v["BM_PlayFrameAllocations_new_per_frame"]), "", "", "")
        cpu_row("CPU of the play screen", "game", "empty", "<= 2")
        cpu_row("  against the driver'"'"'s defaults", "game", "empty_driver", "<= 2")
-       cpu_row("CPU of the menu", "game_menu", "empty", "")
+       cpu_row("CPU of the menu at rest", "game_menu", "empty", "<= 2")
        cpu_row("  against the driver'"'"'s defaults", "game_menu", "empty_driver", "")
+       cpu_row("CPU of the game over at rest", "game_over", "empty", "<= 2")
+       row("CPU of the menu, a key a second", sprintf("%.2f s/s", v["game_menu_keys_cpu"]),
+           sprintf("play screen %.2f s/s", v["game_cpu"]), ratio(v["game_menu_keys_cpu"], v["game_cpu"]), "<= 1")
        cpu_row("thread choice off: play screen", "driver", "empty_driver", "")
        cpu_row("  menu", "driver_menu", "empty_driver", "")
        row("rasteriser threads", v["game_rasteriser_threads"], "driver'"'"'s default " v["driver_threads"], "-", "")
-       row("frames per second", v["game_fps"], "empty window " v["empty_fps"], ratio(v["game_fps"], v["empty_fps"]), "60 +- 2")
+       row("frames per second, play", v["game_fps"], "empty window " v["empty_fps"], ratio(v["game_fps"], v["empty_fps"]), "60 +- 2")
+       row("  99th pct of frame intervals", sprintf("%.1f ms", v["game_p99_ms"]), sprintf("empty window %.1f ms", v["empty_p99_ms"]),
+           ratio(v["game_p99_ms"], v["empty_p99_ms"]), "")
+       row("under load: frames per second", v["loaded_game_fps"], "empty window " v["loaded_empty_fps"],
+           ratio(v["loaded_game_fps"], v["loaded_empty_fps"]), "")
+       row("  99th pct of frame intervals", sprintf("%.1f ms", v["loaded_game_p99_ms"]),
+           sprintf("empty window %.1f ms", v["loaded_empty_p99_ms"]), ratio(v["loaded_game_p99_ms"], v["loaded_empty_p99_ms"]), "")
        row("peak resident memory", sprintf("%.1f MB", v["game_peak_rss_mb"]),
            sprintf("empty window %.1f MB", v["empty_peak_rss_mb"]), ratio(v["game_peak_rss_mb"], v["empty_peak_rss_mb"]),
            "<= 117 MB")
@@ -65,4 +74,6 @@ awk '{ v[$1] = $2; line[$1] = $0 }
        printf "  with the thread choice off: %s\n", dt
        printf "CPU: medians of %d alternating rounds of %d s each; \"driver\": LP_NUM_THREADS=%d, one rasteriser thread per CPU\n",
               v["rounds"], v["measured_seconds"], v["driver_threads"]
+       printf "Frames: requests for the next frame, drawn or not; play in its last %d s; under load: once, beside %d busy processes\n",
+              v["measured_seconds"], v["driver_threads"]
      }' "$work/figures"
