@@ -11,7 +11,8 @@ struct GlyphFont;
 
 enum class DrawKind : uint8_t { Sprite, MirroredSprite, Text };
 
-// One sprite or text, with everything that decides its pixels.
+// One sprite or text, with everything that decides its pixels: textures and
+// fonts are made once and never change, so their names stand for their texels.
 struct DrawCall {
     DrawKind kind = DrawKind::Sprite;
     bool blended = false;            // sprites: drawn through their alpha

@@ -54,7 +54,10 @@ Texture draw_into_texture(int32_t width, int32_t height, void (*draw)())
 
     Texture picture{};
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        glPushAttrib(GL_VIEWPORT_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+        // Restored by hand: Mesa's attribute stack gave back the colour set last.
+        GLfloat colour[4] = {};
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        glPushAttrib(GL_VIEWPORT_BIT | GL_TRANSFORM_BIT);
         glViewport(0, 0, width, height);
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
@@ -70,6 +73,7 @@ Texture draw_into_texture(int32_t width, int32_t height, void (*draw)())
         glMatrixMode(GL_PROJECTION);
         glPopMatrix();
         glPopAttrib();
+        glColor4fv(colour);
         picture = {upload_texture(width, height, GL_RGBA8, GL_RGB, pixels.data(), 1), width, height, false};
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(windowBuffer));

@@ -1,0 +1,126 @@
+#include "gfx/offscreen_picture.h"
+#include "gfx/sprites.h"
+#include "gfx/text.h"
+
+#include "tests/gfx/test_pictures.h"
+#include "tests/support/gl_test_window.h"
+
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+const char* const FontPath = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+Texture Background;
+
+// A background of distinct pixels with texts in two colours over it, as
+// the menu's fixed part is.
+void draw_menu_like()
+{
+    draw_sprite(Background, 0, 0, 1, 1, 0);
+    glColor3f(0.9f, 0.8f, 0.5f);
+    draw_text(FontTable[GameFont], 50, 600, "TARMIGO", 1.05f);
+    glColor3f(1, 0.8f, 0.7f);
+    draw_text(FontTable[GameFont], 100, 30, "Touches : Q Z D P", 0.6f);
+}
+
+// The lower half red, the upper half blue.
+void draw_halves()
+{
+    glDisable(GL_TEXTURE_2D);
+    glColor3f(1, 0, 0);
+    glRectf(0, 0, 8, 2);
+    glColor3f(0, 0, 1);
+    glRectf(0, 2, 8, 4);
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+}
+
+std::array<double, 16> matrix(GLenum which)
+{
+    std::array<double, 16> values{};
+    glGetDoublev(which, values.data());
+    return values;
+}
+
+class OffscreenPicture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        open_test_window();
+        load_font(FontTable[GameFont], FontPath, 60);
+        Background = load_test_texture(distinct_rgb_picture(1024, 768), false);
+    }
+    void SetUp() override { begin_test_frame(); }
+};
+
+TEST_F(OffscreenPicture, HoldsWhatWasDrawnTopRowFirstAndOpaque)
+{
+    Texture picture = draw_into_texture(8, 4, draw_halves);
+    ASSERT_NE(picture.name, 0u);
+    EXPECT_EQ(picture.width, 8);
+    EXPECT_EQ(picture.height, 4);
+    EXPECT_FALSE(picture.transparent);
+    TextureImage texels = read_texture(picture.name, GL_RGBA);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 8; ++column) {
+            const uint8_t* texel = &texels.bytes[size_t(4 * (row * 8 + column))];
+            const bool top = row < 2;
+            EXPECT_EQ(texel[0], top ? 0 : 255) << row << ", " << column;
+            EXPECT_EQ(texel[2], top ? 255 : 0) << row << ", " << column;
+            EXPECT_EQ(texel[3], 255) << row << ", " << column;
+        }
+}
+
+TEST_F(OffscreenPicture, LeavesTheWindowsDrawingStateAsItWas)
+{
+    glViewport(0, 0, 1024, 768);
+    const std::array<double, 16> projection = matrix(GL_PROJECTION_MATRIX);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(3, 4, 0);
+    const std::array<double, 16> modelView = matrix(GL_MODELVIEW_MATRIX);
+    glColor3f(0.25f, 0.5f, 0.75f);
+
+    draw_into_texture(8, 4, draw_halves);
+
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 1024);
+    EXPECT_EQ(viewport[3], 768);
+    EXPECT_EQ(matrix(GL_PROJECTION_MATRIX), projection);
+    EXPECT_EQ(matrix(GL_MODELVIEW_MATRIX), modelView);
+    GLint matrixMode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    EXPECT_EQ(matrixMode, GL_MODELVIEW);
+    GLint framebuffer = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    EXPECT_EQ(framebuffer, 0);
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_FLOAT_EQ(colour[1], 0.5f);
+    // Drawing goes to the window again.
+    begin_test_frame();
+    draw_halves();
+    EXPECT_EQ(read_pixel(1, 1).r, 255);
+}
+
+// Glyph edges blended over a picture, drawn once into a texture and then
+// drawn whole, give the very pixels of drawing them into the frame.
+TEST_F(OffscreenPicture, DrawnWholeItGivesThePixelsOfDrawingItsContent)
+{
+    draw_menu_like();
+    std::vector<uint8_t> direct = read_frame_rgb();
+    Texture picture = draw_into_texture(1024, 768, draw_menu_like);
+    begin_test_frame();
+    draw_sprite(picture, 0, 0, 1, 1, 0);
+    std::vector<uint8_t> whole = read_frame_rgb();
+    size_t differing = 0;
+    for (size_t byte = 0; byte < direct.size(); ++byte)
+        differing += direct[byte] != whole[byte];
+    EXPECT_EQ(differing, 0u);
+}
+
+}
