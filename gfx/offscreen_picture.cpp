@@ -19,20 +19,20 @@ bool draws_off_the_window()
     return version && std::atoi(version) >= 3;
 }
 
-// The frame buffer's rows come bottom first; a picture's top first.
+// The frame buffer's rows come bottom first; a picture's top first. Turned
+// over in place, as the picture is as large as the frame.
 std::vector<uint8_t> read_rows_top_first(int32_t width, int32_t height)
 {
     const size_t rowBytes = size_t(3) * size_t(width);
-    std::vector<uint8_t> bottomFirst(rowBytes * size_t(height));
+    std::vector<uint8_t> rows(rowBytes * size_t(height));
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomFirst.data());
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
     glPopClientAttrib();
-    std::vector<uint8_t> topFirst(bottomFirst.size());
-    for (int32_t row = 0; row < height; ++row)
-        std::copy_n(bottomFirst.begin() + long(rowBytes * size_t(height - 1 - row)), rowBytes,
-                    topFirst.begin() + long(rowBytes * size_t(row)));
-    return topFirst;
+    for (int32_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(rows.begin() + long(rowBytes * size_t(top)), rows.begin() + long(rowBytes * size_t(top + 1)),
+                         rows.begin() + long(rowBytes * size_t(bottom)));
+    return rows;
 }
 
 }
