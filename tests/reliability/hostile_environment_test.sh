@@ -99,6 +99,13 @@ start_case_game env -u DISPLAY
 wait_for_exit
 check_failure "no DISPLAY" "$(printf 'DISPLAY non d\351fini : %s' "$window_text")"
 
+# Set but empty is no display either, not a display named "".
+new_case
+stale_error_file
+start_case_game env DISPLAY=
+wait_for_exit
+check_failure "DISPLAY set but empty" "$(printf 'DISPLAY non d\351fini : %s' "$window_text")"
+
 [ ! -e /tmp/.X11-unix/X65535 ] || fail "display :65535 exists here"
 new_case
 stale_error_file
