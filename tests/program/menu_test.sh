@@ -8,25 +8,36 @@ shots="$build/tests/program/screenshots"
 mkdir -p "$shots"
 . "$(dirname "$0")/program_helpers.sh"
 
-# Menu entries are drawn at y = 450, 350, 250 (from the bottom) from x = 300.
-entry_band() {
-  top=$((768 - (450 - 100 * $1) - 65))
-  echo "460x85+300+$top"
+# Menu entries are drawn at y = 450, 350, 250 (from the bottom) from x = 300:
+# entry n's band is 85 rows from 768 - (450 - 100 n) - 65 down, 460 wide.
+# Whether screenshot $1 shows entry $2 red and the others yellow, read in
+# one pass over the three bands; says why not in $wrong.
+shows_highlight() {
+  wrong=$(convert "$shots/$1.png" -crop 460x285+300+253 +repage -depth 8 txt:- |
+    awk -v chosen="$2" -F'[(),:]' '
+      NR > 1 { row = $2 + 0; entry = int(row / 100)
+               if (row % 100 >= 85) next
+               r = $4 + 0; g = $5 + 0; b = $6 + 0
+               if (r >= 235 && g <= 25 && b <= 25) red[entry]++
+               if (r >= 235 && g >= 235 && b <= 25) yellow[entry]++ }
+      END { for (entry = 0; entry < 3; entry++) {
+              if (entry == chosen && !(red[entry] > 150 && yellow[entry] < 20))
+                { printf "entry %d should be red (red %d, yellow %d)", entry, red[entry], yellow[entry]; exit }
+              if (entry != chosen && !(yellow[entry] > 150 && red[entry] < 20))
+                { printf "entry %d should be yellow (red %d, yellow %d)", entry, red[entry], yellow[entry]; exit } } }')
+  [ -z "$wrong" ]
 }
-red_in_entry() { count_pixels "$1" "$(entry_band "$2")" 235 255 0 25 0 25; }
-yellow_in_entry() { count_pixels "$1" "$(entry_band "$2")" 235 255 235 255 0 25; }
 
+# Screenshots $1 until it shows entry $2 highlighted, for up to 5 s: a loaded
+# machine may be slow to draw, but every tap must be seen on its own.
 expect_highlight() {
-  for entry in 0 1 2; do
-    red=$(red_in_entry "$1" "$entry")
-    yellow=$(yellow_in_entry "$1" "$entry")
-    if [ "$entry" -eq "$2" ]; then
-      [ "$red" -gt 150 ] && [ "$yellow" -lt 20 ] ||
-        fail "$1: entry $entry should be red (red $red, yellow $yellow)"
-    else
-      [ "$yellow" -gt 150 ] && [ "$red" -lt 20 ] ||
-        fail "$1: entry $entry should be yellow (red $red, yellow $yellow)"
-    fi
+  tries=0
+  screenshot "$1"
+  until shows_highlight "$1" "$2"; do
+    tries=$((tries + 1))
+    [ "$tries" -le 50 ] || fail "$1: $wrong"
+    sleep 0.1
+    screenshot "$1"
   done
 }
 
@@ -35,20 +46,19 @@ white_in() { count_pixels "$1" "$2" 250 255 250 255 250 255; }
 lives_digit() { white_in "$1" 40x45+245+80; }
 coins_digit() { white_in "$1" 40x45+300+180; }
 
+# One key per tap, each seen before the next: taps close together may fall
+# into one frame on a loaded machine, where they count as one press.
 start_game
 wait_for_window
-sleep 1
-screenshot menu
 expect_highlight menu 0
 
 tap Down
-screenshot menu-continue
 expect_highlight menu-continue 1
-tap Down Down
-screenshot menu-quit
+tap Down
 expect_highlight menu-quit 2
-tap Up Up
-screenshot menu-back
+tap Up
+expect_highlight menu-continue-again 1
+tap Up
 expect_highlight menu-back 0
 
 tap Return
@@ -65,10 +75,11 @@ coins=$(coins_digit play)
 [ "$lives" -ne "$coins" ] || fail "4 lives and 0 coins should not look alike"
 
 tap Escape
-screenshot menu-again
 expect_highlight menu-again 0
 
-tap Down Return
+tap Down
+expect_highlight menu-continue-chosen 1
+tap Return
 sleep 0.5
 screenshot continue
 [ "$(mean_brightness continue 1024x768+0+0)" -gt "$menu_light" ] || fail "\"Continue\" should show the play screen"
