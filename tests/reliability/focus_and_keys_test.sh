@@ -99,7 +99,8 @@ status=0
   (cd "$build" && exec timeout -s KILL 120 ./tarmigo-replay) > "$replay_out" || status=$?
 [ "$status" -eq 0 ] || fail "F2 held during the credits ended the replay with status $status"
 set -- $(tail -n 1 "$replay_out")
-[ "$2" -eq 3 ] || fail "the last frame before F2 was on screen $2, not the credits"
+credits=$(cd "$build" && ./tarmigo-replay --screens | awk '$2 == "credits" { print $1 }')
+[ "$2" -eq "$credits" ] || fail "the last frame before F2 was on screen $2, not the credits ($credits)"
 [ "$1" -eq "$frames_before_f2" ] || fail "the replay stopped after frame $1, not at F2's first frame $((frames_before_f2 + 1))"
 
 echo "focus loss releases D; F2 held ends the game-over display and the credits: ok"
