@@ -86,7 +86,7 @@ TEST_P(RouteStepTest, ReadsTheStepAndTestsItsCondition)
     RouteStep step{};
     ASSERT_EQ(parse_route_step(c.line, step), c.valid) << c.line;
     if (c.valid) {
-        EXPECT_EQ(route_condition_holds(step, c.state), c.holds) << c.line;
+        EXPECT_EQ(route_condition_holds(step.until, c.state), c.holds) << c.line;
         EXPECT_EQ(step.mostFrames, c.mostFrames) << c.line;
     }
 }
@@ -107,6 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"wait until falling", true, Rising, false, DefaultRouteFrames},
                       RouteCase{"wait until lives <= 1 and coins >= 9 and scale = 5 and y >= 300", true, Rising,
                                 true, DefaultRouteFrames},
+                      RouteCase{"hold D until x >= 6900 pressing Z when falling and y <= 1330 within 400", true,
+                                Standing, false, 400},
+                      RouteCase{"wait until jumps = 2 pressing Z when vy <= 0", true, Rising, true, DefaultRouteFrames},
+                      RouteCase{"hold D until x >= 1 pressing Z", false, {}, false, 0},
+                      RouteCase{"hold D until x >= 1 pressing z when falling", false, {}, false, 0},
+                      RouteCase{"press Z when standing pressing Q when falling", false, {}, false, 0},
                       RouteCase{"hold D", false, {}, false, 0},
                       RouteCase{"hold d until x >= 1", false, {}, false, 0},
                       RouteCase{"hold D until x >> 1", false, {}, false, 0},
@@ -121,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"wait until screen is options", false, {}, false, 0},
                       RouteCase{"wait for 3", false, {}, false, 0},
                       RouteCase{"jump", false, {}, false, 0}));
+
+TEST(RouteSteps, KeepTheirPressingKeysAndConditionApart)
+{
+    RouteStep step{};
+    ASSERT_TRUE(parse_route_step("hold D until x >= 6900 pressing Z when falling and y <= 1330", step));
+    EXPECT_EQ(step.until.testCount, 1);
+    EXPECT_EQ(step.pressingWhen.testCount, 2);
+    EXPECT_NE(step.pressingKeys, 0u);
+    EXPECT_NE(step.pressingKeys, step.heldKeys);
+    RouteState low = Standing;
+    low.vy = -100;
+    low.y = 1300;
+    EXPECT_TRUE(route_condition_holds(step.pressingWhen, low));
+    EXPECT_FALSE(route_condition_holds(step.until, low));
+}
 
 TEST(RouteSteps, DescribeTheStateWithTheScreensName)
 {

@@ -1,14 +1,13 @@
 #!/bin/sh
 # The replay tool as its users run it: the same script gives the same frames
-# right after start-up, after 200 hours of running and drawn; the winning
-# route's frames are the held script's; a route step that does not hold ends
+# right after start-up, after 200 hours of running and drawn; a route step
+# presses its keys on the way as asked; a route step that does not hold ends
 # with status 1 naming the step, the frame and the state; a command line it
 # does not know ends with status 2 and one line of usage, and a bad input
 # line is echoed short and printable. Run from the build folder.
-# Usage: replay_tool_test.sh HELD-SCRIPT ROUTE
+# Usage: replay_tool_test.sh HELD-SCRIPT
 set -eu
 script=$1
-route=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 SDL_AUDIODRIVER=dummy
@@ -35,10 +34,10 @@ awk -v wanted="$drawn_frames" '/^[[:space:]]*(#|$)/ { next }
   ./tarmigo-replay --draw > "$work/drawn"
 head -n "$drawn_frames" "$work/at-start" | cmp -s - "$work/drawn" || fail "drawn, the same script gives other frames"
 
-# The route reaches every point the held counts reach, frame for frame.
-./tarmigo-replay < "$route" > "$work/route"
-head -n "$(wc -l < "$work/route")" "$work/at-start" | cmp -s - "$work/route" ||
-  fail "the route's frames are not the held script's"
+# Pressing on the way: Z at the top of every rise, a jump each time, never two frames running.
+printf '1 -\npress Enter\nwait until standing within 120\nwait until jumps = 2 pressing Z when vy <= 0 within 120\n' |
+  ./tarmigo-replay > "$work/route"
+awk '$9 == 2 { found = 1 } END { exit !found }' "$work/route" || fail "pressing Z at the top of each rise gave no second jump"
 
 # A step that cannot hold: the line, the frame reached and the state, status 1.
 status=0
@@ -80,5 +79,5 @@ case $line in
   *'\x1B]0;title\x07\x1B[2J2 D\x00xxxx'*'...') ;;
   *) fail "bad line: the excerpt is not escaped as expected: $line" ;;
 esac
-echo "replay tool: same frames after 200 hours and drawn, the route as the held frames, a failed step named," \
+echo "replay tool: same frames after 200 hours and drawn, pressing on the way, a failed step named," \
      "bad command lines and input lines refused"

@@ -81,7 +81,8 @@ RouteState route_state()
 // Frames with the held keys until the condition holds, then a press's frame.
 bool run_route_step(const RouteStep& step, int lineNumber, const std::string& line)
 {
-    for (int64_t frames = 0; !route_condition_holds(step, route_state()); ++frames) {
+    bool pressedLastFrame = false;
+    for (int64_t frames = 0; !route_condition_holds(step.until, route_state()); ++frames) {
         if (frames == step.mostFrames) {
             std::fprintf(stderr, "tarmigo-replay: line %d: not met within %lld frames: %s\n  after frame %lld: %s\n",
                          lineNumber, static_cast<long long>(step.mostFrames),
@@ -89,7 +90,10 @@ bool run_route_step(const RouteStep& step, int lineNumber, const std::string& li
                          describe_route_state(route_state()).c_str());
             return false;
         }
-        run_frame(step.heldKeys);
+        bool pressing = step.pressingKeys != 0 && !pressedLastFrame &&
+                        route_condition_holds(step.pressingWhen, route_state());
+        run_frame(pressing ? step.heldKeys | step.pressingKeys : step.heldKeys);
+        pressedLastFrame = pressing;
     }
     if (step.press)
         run_frame(step.pressedKeys);

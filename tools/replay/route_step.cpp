@@ -113,14 +113,14 @@ bool parse_test(const std::vector<std::string>& words, size_t& at, RouteTest& te
     return true;
 }
 
-bool parse_condition(const std::vector<std::string>& words, size_t& at, RouteStep& step)
+bool parse_condition(const std::vector<std::string>& words, size_t& at, RouteCondition& condition)
 {
     for (;;) {
-        if (at >= words.size() || step.testCount == MostRouteTests)
+        if (at >= words.size() || condition.testCount == MostRouteTests)
             return false;
-        if (!parse_test(words, at, step.tests[step.testCount]))
+        if (!parse_test(words, at, condition.tests[condition.testCount]))
             return false;
-        step.testCount += 1;
+        condition.testCount += 1;
         if (at >= words.size() || words[at] != "and")
             return true;
         at += 1;
@@ -192,7 +192,7 @@ bool parse_route_step(const std::string& line, RouteStep& step)
         const char* conditionWord = step.press ? "when" : "until";
         if (at < words.size() && words[at] == conditionWord) {
             at += 1;
-            if (!parse_condition(words, at, step))
+            if (!parse_condition(words, at, step.until))
                 return false;
         } else if (!step.press) {
             return false;
@@ -201,20 +201,27 @@ bool parse_route_step(const std::string& line, RouteStep& step)
         if (words[1] != "until")
             return false;
         at = 2;
-        if (!parse_condition(words, at, step))
+        if (!parse_condition(words, at, step.until))
             return false;
     } else {
         return false;
+    }
+    if (!step.press && at < words.size() && words[at] == "pressing") {
+        if (at + 2 >= words.size() || !parse_key_names(words[at + 1], step.pressingKeys) || words[at + 2] != "when")
+            return false;
+        at += 3;
+        if (!parse_condition(words, at, step.pressingWhen))
+            return false;
     }
     if (at + 2 == words.size() && words[at] == "within")
         return parse_frame_limit(words[at + 1], step.mostFrames);
     return at == words.size();
 }
 
-bool route_condition_holds(const RouteStep& step, const RouteState& state)
+bool route_condition_holds(const RouteCondition& condition, const RouteState& state)
 {
-    for (int i = 0; i < step.testCount; ++i)
-        if (!test_holds(step.tests[i], state))
+    for (int i = 0; i < condition.testCount; ++i)
+        if (!test_holds(condition.tests[i], state))
             return false;
     return true;
 }

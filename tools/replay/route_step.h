@@ -6,6 +6,9 @@
 //   press KEYS [when CONDITION] [within N] nothing held until CONDITION holds,
 //                                          then KEYS for one frame
 //   wait until CONDITION [within N]        nothing held until CONDITION holds
+// A hold or wait step may go on "pressing KEYS when CONDITION": in each frame
+// where that condition holds, KEYS are pressed too (let go in the frame
+// after, so that the next press counts).
 // CONDITION is one test or several joined by "and": "standing" (stopped on a
 // solid cell: vy 0, the jumps given back), "falling" (vy below 0), "screen is menu", "screen is stage N",
 // "screen is credits", or FIELD OP NUMBER with FIELD one of x y vy lives coins
@@ -36,18 +39,25 @@ struct RouteTest {
     double value;               // for the numeric fields; the screen's value for Screen
 };
 
-struct RouteStep {
-    uint32_t heldKeys;    // bit i: ReplayKeys[i], held while the condition is awaited
-    uint32_t pressedKeys; // a press step's keys, for one frame once the condition holds
-    bool press;
-    int testCount;        // 0: a press with no condition
+// Tests joined by "and"; no test at all always holds.
+struct RouteCondition {
+    int testCount;
     RouteTest tests[MostRouteTests];
+};
+
+struct RouteStep {
+    uint32_t heldKeys;     // bit i: ReplayKeys[i], held while the condition is awaited
+    uint32_t pressedKeys;  // a press step's keys, for one frame once the condition holds
+    bool press;
+    RouteCondition until;  // none: a press with no condition
+    uint32_t pressingKeys; // pressed on the way whenever pressingWhen holds; 0: none
+    RouteCondition pressingWhen;
     int64_t mostFrames;
 };
 
 // False when the line is not a route step.
 bool parse_route_step(const std::string& line, RouteStep& step);
-bool route_condition_holds(const RouteStep& step, const RouteState& state);
+bool route_condition_holds(const RouteCondition& condition, const RouteState& state);
 // "menu", "stage 1" ... "credits": how the steps name a screen.
 std::string route_screen_name(int32_t screen);
 // "screen stage 1, x 300.000, y 350.000, vy 0.000, lives 4, coins 0, scale 1, jumps 0, standing"
