@@ -2,7 +2,7 @@
 #include "tools/replay/replay_script.h"
 #include "tools/replay/route_step.h"
 
-#include "game/screens.h"
+#include "game/screen_values.h"
 
 #include <gtest/gtest.h>
 

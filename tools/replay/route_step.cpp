@@ -1,6 +1,6 @@
 #include "tools/replay/route_step.h"
 
-#include "game/screens.h"
+#include "game/screen_values.h"
 #include "tools/replay/replay_script.h"
 
 #include <cstdio>
