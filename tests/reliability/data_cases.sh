@@ -12,11 +12,14 @@ export SDL_AUDIODRIVER
 LC_ALL=C
 export LC_ALL
 
-# Every file the game reads at start-up, in the order it reads them.
+# Every file the game reads at start-up, in the order it reads them; the
+# sounds as the game's own list names them.
+game_sounds=$(sed -n 's/^ *{[A-Za-z]*, "\([^"]*\.wav\)"},$/\1/p' "$(dirname "$0")/../../sound/sound_files.h")
+[ -n "$game_sounds" ] || { echo "FAIL: no sound named in sound/sound_files.h" >&2; exit 1; }
 load_order="Images/background1.jpg Images/Bloc2.jpg Images/Bloc3.jpg Images/9Seyia.bmp Images/Dynamite.bmp
 Images/champignongeant.bmp Images/Homere.bmp Images/chateau.bmp Images/Rasengan.bmp Images/Piece.bmp
 Images/Cerbere.bmp Images/backgroundmenu.jpg Images/arial.ttf
-debut.wav qef_gameover.wav qef_tovikdie.wav qex_tovik-retrecit.wav qex_piece.wav qex_saut.wav qex_super-tovik.wav"
+$(echo $game_sounds)"
 
 cases=0
 worst_peak_kb=0
