@@ -2,7 +2,7 @@
 # Plays the whole game through the replay tool: the screens must go from the
 # menu through every stage to the credits and back to the menu, in that
 # order, with lives left all through play, and the tool must run the whole
-# script. A script of COUNT KEYS lines only must also run exactly its frames.
+# script.
 # Run from the build folder, where the game's pictures and sounds are.
 set -eu
 script=$1
@@ -19,11 +19,7 @@ credits=$(value_of credits)
 stages=$(awk -v menu="$menu" -v credits="$credits" '$1 != menu && $1 != credits { printf "%s ", $1 }' "$work/screens")
 expected_order=" $menu $stages$credits $menu"
 
-expected_frames=
-if ! grep -v '^[[:space:]]*#' "$script" | grep -q '^[[:space:]]*[a-z]'; then
-  expected_frames=$(grep -v '^#' "$script" | awk 'NF == 2 { frames += $1 } END { print frames }')
-fi
-awk -v expected="$expected_frames" -v order_wanted="$expected_order" -v stages=" $stages" -v screen=-1 '
+awk -v order_wanted="$expected_order" -v stages=" $stages" -v screen=-1 '
   function on_stage(value) { return index(stages, " " value " ") > 0 }
   NF != 11 { print "line " NR " is not a state line: " $0; bad = 1; exit }
   $2 != screen { order = order " " $2; screen = $2 }
@@ -33,7 +29,6 @@ awk -v expected="$expected_frames" -v order_wanted="$expected_order" -v stages="
   END {
     if (bad) exit 1
     if (order != order_wanted) { print "screens went" order ", not" order_wanted; exit 1 }
-    if (expected != "" && frames != expected) { print "ran " frames " of " expected " frames"; exit 1 }
     print "won in " frames " frames, " lives " lives in the last frame of play"
   }
 ' "$work/frames"

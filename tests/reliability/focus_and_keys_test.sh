@@ -89,18 +89,19 @@ xdotool keyup F2
 [ "$exit_status" -eq 0 ] || fail "F2 held during the game-over display ended with status $exit_status"
 
 # --- F2 held during the credits, reached by the whole game through the replay tool ---
-# The playthrough up to the credits (all but its last step, the credits' 20 s), then F2.
-route=$(dirname "$0")/../game/playthrough.replay
-[ -f "$route" ] || fail "no playthrough script at $route"
-steps=$(grep -v '^#' "$route" | awk 'NF == 2')
-frames_before_f2=$(printf '%s\n' "$steps" | sed '$d' | awk '{ frames += $1 } END { print frames + 30 }')
+# The winning route up to the credits' first frame, 30 frames of the credits, then F2.
+route=$(dirname "$0")/../game/winning_route.replay
+[ -f "$route" ] || fail "no winning route at $route"
 status=0
-{ printf '%s\n' "$steps" | sed '$d'; echo "30 -"; echo "60 F2"; } |
+{ sed '/until screen is credits/q' "$route"; echo "30 -"; echo "60 F2"; } |
   (cd "$build" && exec timeout -s KILL 120 ./tarmigo-replay) > "$replay_out" || status=$?
 [ "$status" -eq 0 ] || fail "F2 held during the credits ended the replay with status $status"
-set -- $(tail -n 1 "$replay_out")
 credits=$(cd "$build" && ./tarmigo-replay --screens | awk '$2 == "credits" { print $1 }')
+credits_from=$(awk -v credits="$credits" '$2 == credits { print $1; exit }' "$replay_out")
+[ -n "$credits_from" ] || fail "the route never reached the credits"
+set -- $(tail -n 1 "$replay_out")
 [ "$2" -eq "$credits" ] || fail "the last frame before F2 was on screen $2, not the credits ($credits)"
-[ "$1" -eq "$frames_before_f2" ] || fail "the replay stopped after frame $1, not at F2's first frame $((frames_before_f2 + 1))"
+[ "$1" -eq $((credits_from + 30)) ] ||
+  fail "the replay stopped after frame $1, not at F2's first frame $((credits_from + 31))"
 
 echo "focus loss releases D; F2 held ends the game-over display and the credits: ok"
