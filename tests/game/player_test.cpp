@@ -174,8 +174,9 @@ TEST_F(PlayerTest, HoldingZGivesOneJump)
 TEST_F(PlayerTest, AJumpsPeakInMidAirDoesNotGiveTheJumpsBack)
 {
     // At 0.016, 0.017, 0.017 s the speed loses exactly 50 every three frames,
-    // so a jump's vy is exactly 0 at its peak.
+    // so a rise at a multiple of 50 has vy exactly 0 at its peak.
     paced_player_frame({Z});
+    player().vy = 300;
     bool stoodStillInTheAir = false;
     for (int frame = 0; frame < 60; ++frame) {
         paced_player_frame();
@@ -193,8 +194,9 @@ TEST_F(PlayerTest, AJumpsPeakInMidAirDoesNotGiveTheJumpsBack)
         paced_player_frame(frame % 2 ? std::initializer_list<int>{} : std::initializer_list<int>{Z});
         highest = std::max(highest, player().y);
     }
-    EXPECT_LT(highest - Floor, 2 * 180 + 10);
-    EXPECT_GT(highest - Floor, 180);
+    const float jumpHeight = JumpSpeed * JumpSpeed / (2 * Gravity);
+    EXPECT_LT(highest - Floor, 2 * jumpHeight + 10);
+    EXPECT_GT(highest - Floor, jumpHeight);
 }
 
 struct CoinCase {
