@@ -176,7 +176,7 @@ TEST_F(PlayerTest, AJumpsPeakInMidAirDoesNotGiveTheJumpsBack)
     // At 0.016, 0.017, 0.017 s the speed loses exactly 50 every three frames,
     // so a rise at a multiple of 50 has vy exactly 0 at its peak.
     paced_player_frame({Z});
-    player().vy = 300;
+    player().vy = 600;
     bool stoodStillInTheAir = false;
     for (int frame = 0; frame < 60; ++frame) {
         paced_player_frame();
