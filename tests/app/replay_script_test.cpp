@@ -123,10 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"hold D until x >= 1-2", false, {}, false, 0},
                       RouteCase{"press Z when", false, {}, false, 0},
                       RouteCase{"wait until screen is stage 0", false, {}, false, 0},
-                      RouteCase{"wait until screen is stage 3", false, {}, false, 0},
                       RouteCase{"wait until screen is options", false, {}, false, 0},
                       RouteCase{"wait for 3", false, {}, false, 0},
                       RouteCase{"jump", false, {}, false, 0}));
+
+TEST(RouteSteps, NameOnlyTheStagesThereAre)
+{
+    RouteStep step{};
+    const std::string stage = "wait until screen is stage ";
+    EXPECT_TRUE(parse_route_step(stage + std::to_string(FirstStage + StageCount - 1), step));
+    EXPECT_FALSE(parse_route_step(stage + std::to_string(FirstStage + StageCount), step));
+}
 
 TEST(RouteSteps, KeepTheirPressingKeysAndConditionApart)
 {
