@@ -24,9 +24,12 @@ expect_quit_after() { # what xdotool-commands...
   [ "$exit_status" -eq 0 ] || fail "$what: the game ended with status $exit_status"
 }
 
-expect_quit_after "Ctrl+Enter on \"Quit\"" "key --delay 100 Down Down" "key ctrl+Return"
+# "Quit" is the menu's last entry: enough taps of Down reach it,
+# whatever the number of entries above it.
+to_quit="key --delay 100 Down Down Down Down Down Down"
+expect_quit_after "Ctrl+Enter on \"Quit\"" "$to_quit" "key ctrl+Return"
 expect_quit_after "Ctrl+Escape on the menu" "key ctrl+Escape"
 # "New Game" by Enter, Enter let go under Ctrl, Escape to the menu, then Enter on "Quit".
 expect_quit_after "Enter released while Ctrl is down" \
-  "keydown Return" "keydown ctrl" "keyup Return" "keyup ctrl" "key Escape" "key --delay 100 Down Down" "key Return"
+  "keydown Return" "keydown ctrl" "keyup Return" "keyup ctrl" "key Escape" "$to_quit" "key Return"
 echo "keys with Ctrl: Ctrl+Enter, Ctrl+Escape and Enter released under Ctrl all work"
