@@ -13,8 +13,6 @@
 
 void display_frame()
 {
-    // Right before the clock is read, so that nothing delays the reading.
-    wait_for_next_frame();
     update_frame_clock(FrameClock);
     poll_keyboard(FrameClock);
     update_sound_channels(SoundBank);
@@ -22,6 +20,9 @@ void display_frame()
     run_current_screen();
     present_frame_if_changed();
     glutPostRedisplay();
+    // After the swap, so that a key pressed during the sleep is handled
+    // right before the next frame reads the keyboard.
+    wait_for_next_frame();
 }
 
 void run_current_screen()

@@ -16,7 +16,6 @@ void check_game_over(Actor& player)
     // Once, as the display begins: a start every frame would stack hundreds of copies.
     if (player.gameOverFrames == 0)
         play_sound(SoundBank, GameOverSound);
-    draw_screen_text(GameOverPlace, GameOverText);
     player.gameOverFrames += 1;
     // At or past the end, so that a display that has already run its course
     // ends again at once when "Continue" brings it back.
@@ -24,4 +23,10 @@ void check_game_over(Actor& player)
         Screen = MenuScreen;
         play_sound(SoundBank, BackToMenuSound);
     }
+}
+
+void draw_game_over(const Actor& player)
+{
+    if (player.lives <= 0)
+        draw_screen_text(GameOverPlace, GameOverText);
 }

@@ -97,10 +97,12 @@ int32_t menu_selection_after_arrows(int32_t selection)
     return selection;
 }
 
-// The keys are handled after the entries are drawn, so that a new highlight
-// shows in the next frame.
+// The keys first, so that a new highlight shows in the frame that saw the
+// key. When Enter starts play, the menu is still drawn, and the first play
+// frame over it.
 void draw_menu()
 {
+    handle_menu_keys();
     // The glyphs' edges are the software rasteriser's slow path: drawn once
     // into the picture, they cost one opaque quad a frame.
     if (MenuPicture.name != 0)
@@ -108,7 +110,6 @@ void draw_menu()
     else
         draw_fixed_part();
     draw_entries();
-    handle_menu_keys();
     // The other screens' texts are white.
     glColor3f(1, 1, 1);
 }

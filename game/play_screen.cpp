@@ -11,8 +11,7 @@ namespace {
 const std::string LivesLabel = "Vies=";
 const std::string CoinsLabel = "Pieces=";
 
-// The counts as they stand at the start of the frame. A number's text fits
-// in a string's own buffer, so it allocates nothing.
+// A number's text fits in a string's own buffer, so it allocates nothing.
 void draw_counts(const Actor& player)
 {
     draw_screen_text(LivesLabelPlace, LivesLabel);
@@ -21,21 +20,31 @@ void draw_counts(const Actor& player)
     draw_screen_text(CoinsNumberPlace, int_to_text(player.coins));
 }
 
+// The frame as it stands once everything has moved, so that what a key did
+// shows in the frame that saw the key.
+void draw_play_screen(const Actor& player)
+{
+    draw_sprite(TextureTable[PlayBackgroundTexture], 0, 0, 1, 1, 0);
+    draw_level(ViewOffset);
+    draw_counts(player);
+    draw_game_over(player);
+    for_each_actor_in_play([](const Actor& actor) {
+        draw_actor(actor);
+        if (actor.mode == Controlled)
+            draw_attack(actor);
+    });
+}
+
 }
 
 void run_play_screen()
 {
     LastPlayScreen = Screen;
     Actor& player = ActorTable[PlayerSlot];
-    draw_sprite(TextureTable[PlayBackgroundTexture], 0, 0, 1, 1, 0);
-    draw_level(ViewOffset);
-    draw_counts(player);
     update_view_and_counts(player);
     // Slot order: every other actor moves against the player's position of this frame.
-    for_each_actor_in_play([](Actor& actor) {
-        draw_actor(actor);
-        take_turn(actor);
-    });
+    for_each_actor_in_play(take_turn);
+    draw_play_screen(player);
 }
 
 void update_view_and_counts(Actor& player)

@@ -75,6 +75,5 @@ void update_player(Actor& player)
     // steady frame rate vy also passes exactly 0 at the top of a jump, in mid-air.
     if (stopped && !jumped)
         player.jumps = 0;
-    if (KeyFlags[VirtualKey::P] > 0)
-        attack(player);
+    attack(player);
 }

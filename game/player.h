@@ -22,8 +22,9 @@ void pan_view(ViewOffsetRecord& view);
 bool coin_under_player(int32_t x, int32_t y);
 void collect_coins(Actor& player);
 
-// game/player.cpp: walking, falling, jumping and growth, by the keys held.
+// game/player.cpp: walking, falling, jumping, growth and the attack, by the keys held.
 void update_player(Actor& player);
-// game/player_attack.cpp: while P is held, the blast picture beside the
-// player, and the cells it covers cleared.
+// game/player_attack.cpp: while P is held, the cells that the blast beside
+// the player covers are cleared, and its picture is drawn there.
 void attack(const Actor& player);
+void draw_attack(const Actor& player);

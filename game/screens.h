@@ -48,8 +48,9 @@ constexpr TextPlace LivesNumberPlace = {245, 650, 0.5f};
 constexpr TextPlace CoinsLabelPlace = {40, 550, 0.5f};
 constexpr TextPlace CoinsNumberPlace = {300, 550, 0.5f};
 
-// The background, the level and the counts as they stand, then
-// update_view_and_counts, then each actor in play drawn and taking its turn.
+// update_view_and_counts, then each actor in play taking its turn, then the
+// background, the level, the counts, the game-over text and the actors as
+// they stand at the end of the frame.
 void run_play_screen();
 // The arrow keys' panning, the coin pick-up and the game-over test.
 void update_view_and_counts(Actor& player);
@@ -60,6 +61,8 @@ constexpr TextPlace GameOverPlace = {200, 300, 1};
 
 // Once the player has no lives left: "GAME OVER" for 500 frames, then the menu.
 void check_game_over(Actor& player);
+// The "GAME OVER" text, while the player has no lives left.
+void draw_game_over(const Actor& player);
 
 // The credits (game/credits_screen.cpp): lines centred across the frame,
 // CreditLineSpacing apart.

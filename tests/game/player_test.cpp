@@ -293,9 +293,14 @@ TEST_F(PlayerTest, TheAttackClearsFromThePlayerOnTheSideItFaces)
         Actor& attacker = place_player(c.x, c.y);
         attacker.facing = c.facing;
         attacker.scale = c.scale;
+        hold_keys({P});
         attack(attacker);
         expect_cleared(c.cleared, StoneCell, c.what);
     }
+    std::memset(LevelMap.cells, StoneCell, sizeof LevelMap.cells);
+    hold_keys({});
+    attack(place_player(640, 640));
+    expect_cleared({1, 0, 1, 0}, StoneCell, "P not held");
 }
 
 TEST_F(PlayerTest, HoldingPDrawsTheBlastBesideThePlayerAfterItMoved)
@@ -314,12 +319,18 @@ TEST_F(PlayerTest, HoldingPDrawsTheBlastBesideThePlayerAfterItMoved)
         ViewOffset = ViewOffsetRecord{0, 0, 10};
         begin_test_frame();
         player_frame(c.keys, 0.016f);
+        draw_attack(player());
         int bottom = int(Floor) + 10;
         EXPECT_EQ(read_pixel(c.left + 1, bottom + 1).r, 255) << c.left;
         EXPECT_EQ(read_pixel(c.left + 198, bottom + 62).r, 255) << c.left;
         EXPECT_EQ(read_pixel(c.left - 1, bottom + 1).r, 0) << c.left;
         EXPECT_EQ(read_pixel(c.left + 201, bottom + 1).r, 0) << c.left;
     }
+    begin_test_frame();
+    player_frame({D}, 0.016f);
+    draw_attack(player());
+    int left = ViewOffset.x + int(player().x) + 50;
+    EXPECT_EQ(read_pixel(left + 1, int(Floor) + 11).r, 0) << "no blast without P";
 }
 
 TEST_F(PlayerTest, APlayerPastAClearedBorderCannotFallOutOfTheWorld)
