@@ -20,8 +20,8 @@ void display_frame()
     run_current_screen();
     present_frame_if_changed();
     glutPostRedisplay();
-    // After the swap, so that a key pressed during the sleep is handled
-    // right before the next frame reads the keyboard.
+    // After the frame is presented, so that a key pressed during the sleep
+    // is handled right before the next frame reads the keyboard.
     wait_for_next_frame();
 }
 

@@ -1,5 +1,6 @@
 #include "app/frame_presenting.h"
 
+#include "app/frame_scaling.h"
 #include "gfx/draw_record.h"
 
 #include <GL/freeglut.h>
@@ -22,10 +23,12 @@ void present_frame_if_changed()
         return;
     }
     WindowNeedsFrame = false;
+    draw_into_frame();
     glClear(GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     draw_noted_calls();
+    show_frame_in_window();
     glutSwapBuffers();
 }
 

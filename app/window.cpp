@@ -2,16 +2,16 @@
 
 #include "app/frame_loop.h"
 #include "app/frame_presenting.h"
+#include "app/frame_scaling.h"
 #include "app/rasteriser_threads.h"
 #include "app/window_exposure.h"
+#include "app/window_fit.h"
 #include "common/common.h"
 #include "platform/glut_keyboard.h"
 
 #include <GL/freeglut.h>
-#include <GL/glu.h>
 #include <X11/Xlib.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 WindowSizeRecord WindowSize;
@@ -47,7 +47,8 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     // No depth buffer: nothing is depth-tested, and with one bound the software
     // rasteriser must shade every layer of a tile that an opaque quad covers.
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
-    glutInitWindowSize(width, height);
+    WindowExtent opening = opening_window_size({width, height});
+    glutInitWindowSize(opening.width, opening.height);
     glutCreateWindow(title.c_str());
     size = {width, height};
 
@@ -58,21 +59,4 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
 
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
-}
-
-void reshape_window(int width, int height)
-{
-    // A window larger than the GL can draw into crashes the software driver:
-    // it is given back at the largest size the GL takes.
-    GLint largest[2] = {0, 0};
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
-    int drawnWidth = std::min(width, int(largest[0]));
-    int drawnHeight = std::min(height, int(largest[1]));
-    if (drawnWidth != width || drawnHeight != height)
-        glutReshapeWindow(drawnWidth, drawnHeight);
-    glViewport(0, 0, drawnWidth, drawnHeight);
-    window_lost_its_frame();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0, WindowSize.width, 0, WindowSize.height);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The game's one window: created once with the display and reshape callbacks,
-// and a projection that always spans the window's own size in pixels.
+// The game's one window: created once with the display and reshape callbacks
+// (app/frame_scaling.h shows the frame in it at any size).
 
 #include <cstdint>
 #include <string>
@@ -14,4 +14,3 @@ extern WindowSizeRecord WindowSize;
 
 // Also hands GLUT display_frame (app/frame_loop.h) as the display callback.
 void create_window(WindowSizeRecord& size, int width, int height, const std::string& title);
-void reshape_window(int width, int height);

@@ -5,7 +5,8 @@
 // "Continue" highlighted, the first play frame after "New Game", a play frame
 // after walking and panning (so that no block edge lies on the rasteriser's
 // 64-pixel tiles), the game-over display and a credits frame.
-// DIR/setup.txt says how the frames were drawn.
+// DIR/setup.txt says how the frames were drawn, and how many frames were
+// copied into the window, which a window of the frame's own size never needs.
 //
 // --as-before draws them as the game used to: with a depth buffer cleared
 // every frame, with the two JPEG blocks, which the texture table asks to
@@ -39,6 +40,7 @@ namespace {
 
 bool AsBefore;
 std::string ShotDirectory;
+int FrameCopies;
 
 template <typename Function>
 Function next_definition(const char* name)
@@ -73,6 +75,16 @@ extern "C" void glTexEnvi(GLenum target, GLenum name, GLint value)
 {
     static auto real = next_definition<void (*)(GLenum, GLenum, GLint)>("glTexEnvi");
     real(target, name, AsBefore && name == GL_TEXTURE_ENV_MODE ? GL_MODULATE : value);
+}
+
+// Counted, and handed on.
+extern "C" void glBlitFramebuffer(GLint fromX0, GLint fromY0, GLint fromX1, GLint fromY1, GLint toX0, GLint toY0,
+                                  GLint toX1, GLint toY1, GLbitfield mask, GLenum filter)
+{
+    static auto real = next_definition<void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                                                GLenum)>("glBlitFramebuffer");
+    FrameCopies += 1;
+    real(fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1, mask, filter);
 }
 
 namespace {
@@ -145,7 +157,8 @@ void save_setup()
          << "rasteriser_threads " << rasteriser_thread_count() << "\n"
          << "chosen_threads " << RasteriserThreads << "\n"
          << "menu_picture " << (MenuPicture.name != 0) << "\n"
-         << "opaque_alpha_bits " << backgroundAlphaBits << "\n";
+         << "opaque_alpha_bits " << backgroundAlphaBits << "\n"
+         << "frame_copies " << FrameCopies << "\n";
 }
 
 }
@@ -169,7 +182,6 @@ int main(int argumentCount, char** arguments)
         TextureTable[StoneBlockTexture].transparent = true;
         MenuPicture = Texture{};
     }
-    save_setup();
     FrameChecksums.open(ShotDirectory + "/frames.txt");
 
     run_frames(1);
@@ -201,5 +213,6 @@ int main(int argumentCount, char** arguments)
     begin_credits();
     run_frames(200);
     save_frame("credits");
+    save_setup();
     return 0;
 }

@@ -5,7 +5,8 @@
 # drawn one by one and with the driver's own rasteriser thread count: every frame
 # presented on the way through the menu, play, a scroll, the game-over display
 # and the credits, compared by checksum, and a few of them pixel by pixel.
-# Both runs must also really differ in how they drew.
+# Both runs must also really differ in how they drew. In its window of the
+# frame's own size the game draws straight into the window, copying no frame.
 # Usage: pixel_identity_test.sh BUILD-FOLDER   (run under an X server of its own)
 set -eu
 build=$1
@@ -23,6 +24,7 @@ setting() { awk -v name="$2" '$1 == name { print $2 }' "$work/$1/setup.txt"; }
 [ "$(setting before depth_bits)" -gt 0 ] || fail "the reference window has no depth buffer"
 [ "$(setting game blocks_blended)" = 00 ] || fail "the game blends its JPEG blocks"
 [ "$(setting before blocks_blended)" = 11 ] || fail "the reference does not blend the blocks"
+[ "$(setting game frame_copies)" -eq 0 ] || fail "at 1024 x 768 the game copied $(setting game frame_copies) frames"
 if grep -q '^renderer llvmpipe' "$work/game/setup.txt" && [ "$(nproc)" -gt "$(setting game chosen_threads)" ]; then
   [ "$(setting game rasteriser_threads)" -eq "$(setting game chosen_threads)" ] || fail "the game does not use its thread count"
   [ "$(setting before rasteriser_threads)" -eq "$(nproc)" ] || fail "the reference does not use the driver's thread count"
