@@ -1,5 +1,7 @@
 #include "platform/glut_keyboard.h"
 
+#include "platform/key_positions.h"
+
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -82,10 +84,12 @@ void attach_keyboard_to_window()
     glutKeyboardUpFunc(on_key_up);
     glutSpecialFunc(on_special_down);
     glutSpecialUpFunc(on_special_up);
+    watch_key_positions();
 }
 
 void take_keyboard_snapshot(uint8_t snapshot[KeyCodeCount])
 {
+    read_key_positions();
     // Only worth a round trip to the X server while something is held.
     if (any_key_down()) {
         Display* display = glXGetCurrentDisplay();

@@ -2,12 +2,15 @@
 // Feeds the keyboard state from the current GLUT window's key events.
 
 // Registers the keyboard, keyboard-up, special and special-up callbacks on the
-// current window and turns key repeat off.
+// current window, turns key repeat off and watches the walking and jumping
+// keys by their place (platform/key_positions.h). F11 and Alt+Enter toggle
+// full screen; Alt+Enter does not reach the game as Enter.
 void attach_keyboard_to_window();
 
 #include "platform/keyboard_state.h"
 
-// The keyboard state as of the events handled so far. A key released while
+// The keyboard state as of the events handled so far, the keys by their
+// place included. A key released while
 // another window has the keyboard never reaches us, so held keys are let go
 // as soon as the window is seen without the focus.
 void take_keyboard_snapshot(uint8_t snapshot[KeyCodeCount]);

@@ -8,29 +8,34 @@
 
 namespace {
 uint8_t KeyState[KeyCodeCount];
+uint8_t HeldBy[KeyCodeCount]; // the KeySource bits holding each key down
 }
 
-void keyboard_key_down(int code)
+void keyboard_key_down(int code, KeySource source)
 {
     if (code <= 0 || code >= KeyCodeCount)
         return;
+    HeldBy[code] |= source;
     uint8_t& key = KeyState[code];
     if (key & KeyDownBit)
         return;
     key = static_cast<uint8_t>(KeyDownBit | ((key ^ KeyToggleBit) & KeyToggleBit));
 }
 
-void keyboard_key_up(int code)
+void keyboard_key_up(int code, KeySource source)
 {
     if (code <= 0 || code >= KeyCodeCount)
         return;
-    KeyState[code] &= static_cast<uint8_t>(~KeyDownBit);
+    HeldBy[code] &= static_cast<uint8_t>(~source);
+    if (HeldBy[code] == 0)
+        KeyState[code] &= static_cast<uint8_t>(~KeyDownBit);
 }
 
 void keyboard_release_all()
 {
     for (uint8_t& key : KeyState)
         key &= static_cast<uint8_t>(~KeyDownBit);
+    std::memset(HeldBy, 0, sizeof HeldBy);
 }
 
 void read_keyboard_state(uint8_t snapshot[KeyCodeCount])

@@ -23,9 +23,18 @@ constexpr int Z = 90;
 constexpr int F2 = 113;
 }
 
-// Event side. A key-down for a key already down is a repeat and changes nothing.
-void keyboard_key_down(int code);
-void keyboard_key_up(int code);
+// Where a key's events come from: the window's characters and special keys,
+// or the key's place on the keyboard (platform/key_positions.h).
+enum KeySource : uint8_t {
+    ByCharacter = 1,
+    ByPosition = 2,
+};
+
+// Event side. A key-down for a key already down is a repeat and changes
+// nothing, whichever source it comes from: a key held through both sources
+// is down once, and up when neither holds it any more.
+void keyboard_key_down(int code, KeySource source = ByCharacter);
+void keyboard_key_up(int code, KeySource source = ByCharacter);
 void keyboard_release_all();
 
 // Reading side: copies the 256 bytes into the snapshot.

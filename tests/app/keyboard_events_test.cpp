@@ -1,3 +1,4 @@
+#include "platform/key_positions.h"
 #include "platform/keyboard_state.h"
 
 #include <GL/freeglut.h>
@@ -123,6 +124,72 @@ TEST(KeyboardState, DownSetsBitSevenAndFlipsTheToggleOncePerPress)
     keyboard_key_up(VirtualKey::P);
     EXPECT_FALSE(state_of(VirtualKey::P) & KeyDownBit);
     EXPECT_NE(state_of(VirtualKey::P) & KeyToggleBit, toggleBefore) << "release keeps the toggle";
+}
+
+struct SourcedEvent {
+    KeySource source;
+    bool down; // else up; a release_all when both sources are 0
+};
+
+struct SourcedSequence {
+    const char* what;
+    std::vector<SourcedEvent> events;
+    bool downAfter;
+    int toggleFlips; // how often bit 0 flipped over the events
+};
+
+class TwoSourceTest : public ::testing::TestWithParam<SourcedSequence> {};
+
+// The French layout's Q comes by its character and by its place at once.
+TEST_P(TwoSourceTest, AKeyHeldThroughBothSourcesIsOnePress)
+{
+    const SourcedSequence& sequence = GetParam();
+    keyboard_release_all();
+    uint8_t toggleBefore = state_of(VirtualKey::Q) & KeyToggleBit;
+    int flips = 0;
+    for (const SourcedEvent& event : sequence.events) {
+        uint8_t toggle = state_of(VirtualKey::Q) & KeyToggleBit;
+        if (event.source == 0)
+            keyboard_release_all();
+        else if (event.down)
+            keyboard_key_down(VirtualKey::Q, event.source);
+        else
+            keyboard_key_up(VirtualKey::Q, event.source);
+        flips += (state_of(VirtualKey::Q) & KeyToggleBit) != toggle;
+    }
+    EXPECT_EQ((state_of(VirtualKey::Q) & KeyDownBit) != 0, sequence.downAfter) << sequence.what;
+    EXPECT_EQ(flips, sequence.toggleFlips) << sequence.what;
+    EXPECT_EQ((state_of(VirtualKey::Q) & KeyToggleBit) != toggleBefore, sequence.toggleFlips % 2 == 1)
+        << sequence.what;
+}
+
+constexpr KeySource Letter = ByCharacter;
+constexpr KeySource Place = ByPosition;
+constexpr KeySource ReleaseAll = KeySource(0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, TwoSourceTest,
+    ::testing::Values(
+        SourcedSequence{"held through both", {{Letter, true}, {Place, true}}, true, 1},
+        SourcedSequence{"let go by the letter only", {{Letter, true}, {Place, true}, {Letter, false}}, true, 1},
+        SourcedSequence{"let go by the place only", {{Place, true}, {Letter, true}, {Place, false}}, true, 1},
+        SourcedSequence{"let go by both", {{Letter, true}, {Place, true}, {Letter, false}, {Place, false}}, false, 1},
+        SourcedSequence{"tapped through both", {{Place, true}, {Letter, true}, {Place, false}, {Letter, false}}, false,
+                        1},
+        SourcedSequence{"two presses by place", {{Place, true}, {Place, false}, {Place, true}, {Place, false}}, false,
+                        2},
+        SourcedSequence{"a release by a source that does not hold it", {{Letter, true}, {Place, false}}, true, 1},
+        SourcedSequence{"released on focus loss, then pressed by letter",
+                        {{Letter, true}, {Place, true}, {ReleaseAll, false}, {Letter, true}, {Letter, false}}, false,
+                        2}));
+
+TEST(KeyPositions, TheFrenchLeftHandKeysWalkAndJump)
+{
+    EXPECT_EQ(virtual_key_from_position(38), VirtualKey::Q) << "AC01: A on QWERTY";
+    EXPECT_EQ(virtual_key_from_position(40), VirtualKey::D) << "AC03";
+    EXPECT_EQ(virtual_key_from_position(25), VirtualKey::Z) << "AD02: W on QWERTY";
+    for (int other : {0, 24, 39, 52, 255})
+        EXPECT_EQ(virtual_key_from_position(other), 0) << other;
 }
 
 TEST(KeyboardState, CodesOutsideTheTableAreIgnored)
