@@ -7,9 +7,7 @@ struct WindowExtent {
     int width, height;
 };
 
-// Room is what the screen offers a window: its work area, without panels,
-// where the window manager says, else the whole screen.
-WindowExtent fit_window(WindowExtent frame, WindowExtent room);
+WindowExtent fit_window(WindowExtent frame, WindowExtent screen);
 
-// fit_window with the room on the default screen of DISPLAY.
+// fit_window on GLUT's screen; glutInit must have run.
 WindowExtent opening_window_size(WindowExtent frame);

@@ -94,9 +94,12 @@ double one_trial(Display* display, Window window, const PixelArea& region, KeyCo
     // The region stood still since a frame, a fixed time ago: move off that phase.
     std::this_thread::sleep_for(phase);
     Pixels before = read_region(display, window, region);
-    XTestFakeKeyEvent(display, key, True, CurrentTime);
-    XFlush(display);
     Clock::time_point pressed = Clock::now();
+    // Synced: with the press only flushed, the reads that follow at once
+    // made Xvfb now and then hold back the key's first event until its
+    // auto-repeat began.
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XSync(display, False);
     double latency = -1;
     while (Clock::now() - pressed < LongestWait) {
         if (!(read_region(display, window, region) == before)) {
@@ -105,7 +108,7 @@ double one_trial(Display* display, Window window, const PixelArea& region, KeyCo
         }
     }
     XTestFakeKeyEvent(display, key, False, CurrentTime);
-    XFlush(display);
+    XSync(display, False);
     return latency;
 }
 

@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "Measuring: frames and loading (about a minute and a half), start-up, then three rounds of whole processes and one under load (about three minutes)..." >&2
+echo "Measuring: frames and loading (about a minute and a half), start-up, then three rounds of whole processes and one under load (about three minutes), then 200 key presses (half a minute)..." >&2
 # The game reads its data from the build folder.
 (cd "$build" && bench/tarmigo-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
    --benchmark_format=json 2>/dev/null) >"$work/bench.json"
@@ -22,6 +22,7 @@ awk -F': ' '{ gsub(/[",]/, "", $2) }
   "$work/bench.json" >"$work/figures"
 sh "$here/start_up_figures.sh" "$build" 11 >>"$work/figures" 2>/dev/null
 sh "$here/process_figures.sh" "$build" 5 3 >>"$work/figures" 2>/dev/null
+sh "$here/key_latency_figures.sh" "$build" 100 >>"$work/figures" 2>/dev/null
 
 awk '{ v[$1] = $2; line[$1] = $0 }
      function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
@@ -57,6 +58,10 @@ awk '{ v[$1] = $2; line[$1] = $0 }
        cpu_row("thread choice off: play screen", "driver", "empty_driver", "")
        cpu_row("  menu", "driver_menu", "empty_driver", "")
        row("rasteriser threads", v["game_rasteriser_threads"], "driver'"'"'s default " v["driver_threads"], "-", "")
+       row("key to screen, menu: median / p95", sprintf("%.1f / %.1f ms", v["menu_key_latency_median_ms"], v["menu_key_latency_p95_ms"]),
+           "-", "-", "<= 20 / <= 30 ms")
+       row("key to screen, play: median / p95", sprintf("%.1f / %.1f ms", v["play_key_latency_median_ms"], v["play_key_latency_p95_ms"]),
+           "-", "-", "<= 20 / <= 30 ms")
        row("frames per second, play", v["game_fps"], "empty window " v["empty_fps"], ratio(v["game_fps"], v["empty_fps"]), "60 +- 2")
        row("  99th pct of frame intervals", sprintf("%.1f ms", v["game_p99_ms"]), sprintf("empty window %.1f ms", v["empty_p99_ms"]),
            ratio(v["game_p99_ms"], v["empty_p99_ms"]), "")

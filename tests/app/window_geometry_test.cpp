@@ -35,11 +35,11 @@ TEST(FramePlace, TheLargestFrameOfItsShapeCentredBetweenBars)
 
 struct FitCase {
     const char* what;
-    WindowExtent room;
+    WindowExtent screen;
     WindowExtent expected;
 };
 
-// The room less 16 x 48 pixels for a window frame must hold the window.
+// The screen less 16 x 48 pixels for a window frame must hold the window.
 TEST(WindowFit, AScreenTooSmallGetsTheLargest4To3WindowThatFits)
 {
     const FitCase cases[] = {
@@ -53,7 +53,7 @@ TEST(WindowFit, AScreenTooSmallGetsTheLargest4To3WindowThatFits)
         {"no room at all", {10, 10}, {1024, 768}},
     };
     for (const FitCase& c : cases) {
-        WindowExtent fit = fit_window({1024, 768}, c.room);
+        WindowExtent fit = fit_window({1024, 768}, c.screen);
         EXPECT_EQ(fit.width, c.expected.width) << c.what;
         EXPECT_EQ(fit.height, c.expected.height) << c.what;
     }
