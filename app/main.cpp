@@ -20,7 +20,8 @@ int main(int, char**)
                                     // the rasteriser's threads chosen), pictures, font and sounds, the view
     start_frame_pacing(FrameClock); // app/frame_pacer.h: frames 1/60 s apart
     // GLUT now calls display_frame (app/frame_loop.cpp) for every frame: the
-    // clock, the keys, the sounds, then the current screen. It never returns:
+    // clock, the keys, the sounds, the current screen, the frame scaled to the
+    // window, the swap, then the sleep until the next frame. It never returns:
     // the game ends through exit, from the menu, from F2 or when the window closes.
     glutMainLoop();
     return 0;
