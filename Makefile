@@ -6,23 +6,33 @@ FUZZ_SECONDS ?= 600
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test sanitized fuzz bench install package clean
+.PHONY: all deps play-deps configure with-tests run test sanitized fuzz bench install uninstall package clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The packages for building and playing; deps adds those of the tests,
+# benchmarks, fuzzing and the .deb.
+play-deps:
+	scripts/install-deps play
+
 deps:
-	scripts/install-deps
+	scripts/install-deps all
 
+# A first configuration builds the game alone; make test, bench and package
+# add the tests and benchmarks to it.
 configure:
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=OFF
 
-run: deps all
+with-tests: configure
+	@grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake $(BUILD) -DBUILD_TESTING=ON
+
+run: play-deps all
 	cd $(BUILD) && ./tarmigo
 
 # Every test, then the logic, drawing and playthrough tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then 30 s of each fuzz target.
-test: deps all sanitized
+test: deps with-tests all sanitized
 	scripts/with-display ctest --test-dir $(BUILD) --output-on-failure -j 2
 	scripts/with-display ctest --test-dir $(SANITIZE_BUILD) -L sanitized --output-on-failure -j 2
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
@@ -49,7 +59,7 @@ fuzz: deps
 	done
 
 # The benchmarks against their yardsticks, under an Xvfb of their own, as one table.
-bench: deps all
+bench: deps with-tests all
 	scripts/with-display --own bench/run_benchmarks.sh $(BUILD)
 
 install: all
@@ -58,7 +68,7 @@ install: all
 # The Debian source and binary packages, built by dpkg-buildpackage in a
 # throw-away copy of the tree, into $(BUILD)/package; with
 # DEB_BUILD_OPTIONS=nocheck (and DEB_BUILD_PROFILES=nocheck) without the tests.
-package:
+package: deps
 	scripts/build-package $(BUILD)/package
 
 clean:

@@ -6,6 +6,7 @@
 #include "app/frame_clock.h"
 #include "app/keyboard.h"
 #include "app/standard_descriptors.h"
+#include "common/common.h"
 #include "sound/sound_bank.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct StaticStartUp {
         ignore_broken_pipes();            // before anything writes
         end_on_allocation_failure();      // before anything allocates much
         keep_standard_descriptors_open(); // before anything opens a file
+        prepare_standard_error();         // before anything can fail, and before the sound system's threads
         start_frame_clock(FrameClock);
         reset_keyboard(FrameClock);
         init_sound_bank();

@@ -1,46 +1,31 @@
 #include "app/window.h"
 
+#include "app/display_check.h"
 #include "app/frame_loop.h"
 #include "app/frame_presenting.h"
 #include "app/frame_scaling.h"
+#include "app/glut_errors.h"
 #include "app/rasteriser_threads.h"
 #include "app/window_exposure.h"
 #include "app/window_fit.h"
-#include "common/common.h"
+#include "app/window_identity.h"
 #include "platform/glut_keyboard.h"
 
 #include <GL/freeglut.h>
-#include <X11/Xlib.h>
-
-#include <cstdlib>
 
 WindowSizeRecord WindowSize;
 
 namespace {
 
 char ProgramName[] = "myprogram";
-constexpr size_t MostDisplayNameBytesShown = 60;
-
-// Without a display freeglut ends the process with a line of its own and no
-// ERROR.txt: ask the X server first.
-void check_display()
-{
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name)
-        abort_with_message("DISPLAY non d\xE9" "fini : la fen\xEAtre du jeu ne peut pas s'ouvrir");
-    Display* display = XOpenDisplay(name);
-    if (!display)
-        abort_with_message("Affichage " + printable_excerpt(name, MostDisplayNameBytesShown) +
-                           " inaccessible : la fen\xEAtre du jeu ne peut pas s'ouvrir");
-    XCloseDisplay(display);
-}
 
 }
 
 void create_window(WindowSizeRecord& size, int width, int height, const std::string& title)
 {
-    check_display();
+    open_display_check();
     choose_rasteriser_threads();
+    route_glut_errors();
     int argumentCount = 1;
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);
@@ -50,6 +35,8 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     WindowExtent opening = opening_window_size({width, height});
     glutInitWindowSize(opening.width, opening.height);
     glutCreateWindow(title.c_str());
+    close_display_check(); // GLUT's own connection keeps the server up from here on
+    identify_window();
     size = {width, height};
 
     glutDisplayFunc(display_frame);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -53,18 +54,20 @@ bool write_error_file(const char* text, size_t length)
 [[noreturn]] void abort_with_message(const std::string& text)
 {
     // Standard error first: the message reaches the user whatever stands at ERROR.txt.
-    std::fprintf(stderr, "%s\n", text.c_str());
-    if (!write_error_file(text.data(), text.size()))
-        std::fprintf(stderr, "%s : \xE9" "criture impossible (%s), le message ci-dessus n'y est pas\n", ErrorFileName,
-                     std::strerror(errno));
+    write_standard_error_line(text.data(), text.size());
+    if (!write_error_file(text.data(), text.size())) {
+        char line[300];
+        int length = std::snprintf(line, sizeof line, "%s : \xE9" "criture impossible (%s), le message ci-dessus n'y est pas",
+                                   ErrorFileName, std::strerror(errno));
+        write_standard_error_line(line, std::min(size_t(length), sizeof line - 1));
+    }
     std::exit(1);
 }
 
 [[noreturn]] void abort_with_fixed_message(const char* text)
 {
     const size_t length = std::strlen(text);
-    write_all(STDERR_FILENO, text, length);
-    write_all(STDERR_FILENO, "\n", 1);
+    write_standard_error_line(text, length);
     write_error_file(text, length);
     // The exit handlers may need memory.
     _exit(1);

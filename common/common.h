@@ -17,6 +17,17 @@
 // exit handlers.
 [[noreturn]] void abort_with_fixed_message(const char* text);
 
+// Standard error in the user's charset: the game's texts are Latin-1
+// bytes, and a terminal in UTF-8 would show their accents as garbage.
+// prepare_standard_error takes the charset from the locale (LC_CTYPE) once,
+// at start-up; write_standard_error_line writes the text converted, with a
+// line end, and allocates nothing once prepared (a program that did not
+// prepare it is prepared on its first line). Characters the charset lacks
+// come out as an approximation or "?"; in the C locale and in Latin-1 the
+// bytes go out as they are.
+void prepare_standard_error();
+void write_standard_error_line(const char* text, size_t size);
+
 // True when the path names a regular file (links followed) that can be
 // opened for reading. Never blocks: a FIFO counts as missing.
 bool file_exists(const std::string& path);

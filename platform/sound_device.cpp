@@ -49,7 +49,7 @@ bool open_sound_device(int& bytesPerSecond)
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!open_with_current_driver())
             return false;
-        std::fprintf(stderr, "No sound device (%s): sound is off.\n", reason.c_str());
+        std::fprintf(stderr, "Pas de carte son (%s) : le jeu reste muet.\n", reason.c_str());
     }
     bytesPerSecond = bytes_per_second_of_open_device();
     return true;

@@ -12,6 +12,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -29,6 +30,7 @@ TEST_P(AbortWithMessageTest, WritesTheTextExactlyAndFails)
     const AbortCase& abortCase = GetParam();
     ChildOutcome outcome = run_in_child([&] { abort_with_message(abortCase.text); },
                                         [&] {
+                                            setenv("LC_ALL", "C", 1);
                                             if (!abortCase.errorFileBefore.empty())
                                                 write_whole_file("ERROR.txt", abortCase.errorFileBefore);
                                         });
@@ -105,6 +107,7 @@ TEST(AbortWithMessage, SaysSoAndLeavesNothingWhenErrorTxtCannotBeReplaced)
     // A folder cannot be replaced by a file, not even by root.
     ChildOutcome outcome = run_in_child([] { abort_with_message("debut.wav"); },
                                         [] {
+                                            setenv("LC_ALL", "C", 1);
                                             mkdir("ERROR.txt", 0755);
                                             report_leftovers_at_exit();
                                         });
@@ -157,6 +160,63 @@ TEST(AbortWithMessage, KeepsTheOldErrorTxtAndSaysSoWhenTheMessageIsCutOff)
     EXPECT_EQ(outcome.standardError.substr(longMessage.size() + 1, SaysSo.size()), SaysSo);
     EXPECT_NE(outcome.standardError.find(SaysSoEnd), std::string::npos);
     EXPECT_EQ(outcome.standardError.find("left: "), std::string::npos);
+}
+
+// Standard error speaks the locale's charset, ERROR.txt stays Latin-1.
+struct CharsetCase {
+    const char* what;
+    const char* locale;        // LC_ALL in the child
+    std::string text;          // Latin-1, as the game writes it
+    std::string standardError; // what the terminal is given
+};
+
+class StandardErrorCharsetTest : public ::testing::TestWithParam<CharsetCase> {};
+
+TEST_P(StandardErrorCharsetTest, StandardErrorInTheLocalesCharsetErrorTxtInLatin1)
+{
+    const CharsetCase& charsetCase = GetParam();
+    ChildOutcome outcome = run_in_child([&] { abort_with_message(charsetCase.text); },
+                                        [&] { setenv("LC_ALL", charsetCase.locale, 1); });
+    ASSERT_TRUE(outcome.exited) << charsetCase.what;
+    EXPECT_EQ(outcome.exitStatus, 1) << charsetCase.what;
+    EXPECT_EQ(outcome.errorFile, charsetCase.text) << charsetCase.what;
+    EXPECT_EQ(outcome.standardError, charsetCase.standardError) << charsetCase.what;
+}
+
+const std::string NoDisplayLatin1 = "DISPLAY non d\xE9" "fini : la fen\xEAtre";
+const std::string NoDisplayUtf8 = "DISPLAY non d\xC3\xA9" "fini : la fen\xC3\xAAtre";
+
+std::string repeated(const std::string& part, int times)
+{
+    std::string whole;
+    for (int i = 0; i < times; ++i)
+        whole += part;
+    return whole;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, StandardErrorCharsetTest,
+    ::testing::Values(
+        CharsetCase{"UTF-8", "C.UTF-8", NoDisplayLatin1, NoDisplayUtf8 + "\n"},
+        CharsetCase{"UTF-8, longer than one conversion buffer", "C.UTF-8", std::string(700, '\xE9'),
+                    repeated("\xC3\xA9", 700) + "\n"},
+        CharsetCase{"the C locale: the bytes as they are", "C", NoDisplayLatin1, NoDisplayLatin1 + "\n"},
+        CharsetCase{"POSIX", "POSIX", NoDisplayLatin1, NoDisplayLatin1 + "\n"},
+        CharsetCase{"a locale this machine lacks is the C locale", "xx_XX.UTF-8", NoDisplayLatin1,
+                    NoDisplayLatin1 + "\n"}));
+
+TEST(StandardErrorCharset, TheLineSayingErrorTxtWasNotWrittenIsConvertedToo)
+{
+    ChildOutcome outcome = run_in_child([] { abort_with_message(NoDisplayLatin1); },
+                                        [] {
+                                            setenv("LC_ALL", "C.UTF-8", 1);
+                                            mkdir("ERROR.txt", 0755);
+                                        });
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.standardError.substr(0, NoDisplayUtf8.size() + 1), NoDisplayUtf8 + "\n");
+    EXPECT_NE(outcome.standardError.find("ERROR.txt : \xC3\xA9" "criture impossible ("), std::string::npos)
+        << outcome.standardError;
 }
 
 struct PathKind {

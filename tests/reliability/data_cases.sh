@@ -51,6 +51,15 @@ new_case() {
   ln -s "$build/tarmigo" "$case_dir/tarmigo"
 }
 
+# Copies in place of the case's links into the build: for a game run as
+# another user, who may not reach into a build under a private folder.
+copy_case_files() {
+  for link in "$case_dir"/* "$case_dir"/Images/*; do
+    [ -L "$link" ] || continue
+    cp --remove-destination "$(readlink "$link")" "$link"
+  done
+}
+
 # The error text for a missing file: its path as the game names it.
 missing_text() {
   printf '%s' "$1"

@@ -50,9 +50,11 @@ check_failure "a link named ERROR.txt" Images/Bloc3.jpg
   fail "case $cases: the file the link pointed to was overwritten: $(cat "$work/elsewhere.txt")"
 
 # --- ERROR.txt cannot be written and a stale one is there: standard error says so ---
-# The folder is made read-only; root, whom that does not stop, runs the game as nobody.
+# The folder is made read-only; root, whom that does not stop, runs the game as nobody,
+# from copies: nobody may not reach the build.
 new_case
 remove Images/Bloc3.jpg
+copy_case_files
 stale_error_file
 chmod 755 "$work"
 chmod 555 "$case_dir"
@@ -118,5 +120,37 @@ stale_error_file
 start_case_game env DISPLAY="$(printf ':1\033[2J')"
 wait_for_exit
 check_failure "a display name with a terminal escape" "Affichage :1\\x1B[2J inaccessible : $window_text"
+
+# --- A display without GLX, and no OpenGL window to be had: freeglut's
+# context and frame buffer failures under tight limits ---
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -extension GLX 3>"$work/no_glx" >/dev/null 2>&1 &
+no_glx_server=$!
+tries=0
+until grep -q '^[0-9][0-9]*$' "$work/no_glx" 2>/dev/null; do
+  tries=$((tries + 1))
+  [ "$tries" -le 200 ] || fail "the Xvfb without GLX did not start"
+  sleep 0.05
+done
+new_case
+stale_error_file
+start_case_game env DISPLAY=":$(cat "$work/no_glx")"
+wait_for_exit
+kill "$no_glx_server"
+check_failure "a display without GLX" "L'affichage :$(cat "$work/no_glx") n'offre pas OpenGL (GLX) : $window_text"
+
+no_gl_window=$(printf "La fen\352tre du jeu ne peut pas s'ouvrir (freeglut : ")
+for limit in "-n 5" "-v 200000"; do
+  new_case
+  remove Images/Bloc3.jpg
+  stale_error_file
+  start_case_game sh -c "ulimit $limit && exec \"\$@\"" limit
+  wait_for_exit
+  message=$(cat "$case_dir/ERROR.txt")
+  case $message in
+    "$no_gl_window"*")") ;;
+    *) fail "case $cases (ulimit $limit): ERROR.txt holds \"$message\"" ;;
+  esac
+  check_failure "ulimit $limit" "$message"
+done
 
 echo "hostile environments: $cases cases ok"

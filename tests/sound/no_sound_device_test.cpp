@@ -1,5 +1,5 @@
 // Without a sound device the game still starts: sound plays silently, in
-// real time, and standard error says once that sound is off.
+// real time, and standard error says once, in French, that sound is off.
 
 #include "sound/sound_bank.h"
 #include "tests/sound/child_report.h"
@@ -15,7 +15,9 @@
 namespace {
 
 constexpr int ToneMs = 300;
-const std::string SoundOffWarning = "sound is off";
+// In French, like every text of the game.
+const std::string SoundOffWarning = "Pas de carte son (";
+const std::string SoundOffEnd = ") : le jeu reste muet.\n";
 
 size_t occurrences(const std::string& text, const std::string& part)
 {
@@ -71,6 +73,7 @@ TEST_P(NoSoundDeviceTest, SoundsPlaySilentlyInRealTimeAndTheWarningAppearsOnce)
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
     EXPECT_FALSE(outcome.errorFileWritten) << outcome.errorFile;
     EXPECT_EQ(occurrences(outcome.standardError, SoundOffWarning), 1u) << outcome.standardError;
+    EXPECT_EQ(occurrences(outcome.standardError, SoundOffEnd), 1u) << outcome.standardError;
     // Our line and the child's figures only: the sound library's own complaints are not printed.
     EXPECT_EQ(occurrences(outcome.standardError, "\n"), 1u + occurrences(outcome.standardError, "="))
         << outcome.standardError;

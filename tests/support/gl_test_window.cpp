@@ -6,6 +6,10 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 constexpr int Width = int(FrameWidth);
 constexpr int Height = int(FrameHeight);
@@ -14,12 +18,26 @@ bool WindowOpen;
 char ProgramName[] = "tarmigo-test";
 
 void draw_nothing() {}
+
+// A test window opens only in the X server scripts/with-display started for
+// the tests, never on the display of the person running them.
+void insist_on_the_tests_own_display()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* testDisplay = std::getenv("TARMIGO_TEST_DISPLAY");
+    if (display && testDisplay && std::strcmp(display, testDisplay) == 0)
+        return;
+    std::fprintf(stderr, "This test opens a window: run it under scripts/with-display, "
+                         "which gives it an X server of its own.\n");
+    std::exit(1);
+}
 }
 
 void open_test_window()
 {
     if (WindowOpen)
         return;
+    insist_on_the_tests_own_display();
     int argumentCount = 1;
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);

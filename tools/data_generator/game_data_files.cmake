@@ -25,6 +25,8 @@ if(NOT TARMIGO_SOUNDS)
   message(FATAL_ERROR "${sound_names_header} names no sound")
 endif()
 set(TARMIGO_ICON_SIZES 48 64 256)
+# The window's icon, compiled into the game.
+set(TARMIGO_WINDOW_ICON ${PROJECT_BINARY_DIR}/icons/window_icon.inc)
 # The font: Liberation Sans from fonts-liberation2 under the name the game
 # looks for, copied beside the pictures with its licence.
 set(TARMIGO_SYSTEM_FONT /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf)

@@ -10,6 +10,7 @@
 #include "tools/data_generator/sounds.h"
 #include "tools/data_generator/svg_writer.h"
 #include "tools/data_generator/wav_writer.h"
+#include "tools/data_generator/window_icon_writer.h"
 
 #include <exception>
 #include <filesystem>
@@ -87,6 +88,8 @@ void write_game_data(const std::filesystem::path& folder)
     for (int size : IconSizes)
         write_png(folder / "icons" / ("tarmigo-" + std::to_string(size) + ".png"), keyed_icon(icon, size));
     write_svg_keyed(folder / "icons" / "tarmigo.svg", icon);
+    // The window's own icon, at the sizes a taskbar and a window switcher ask for.
+    write_window_icon(folder / "icons" / "window_icon.inc", {keyed_icon(icon, 32), keyed_icon(icon, 64)});
 
     for (const GameSoundFile& file : GameSoundFiles)
         write_sound(folder, file);

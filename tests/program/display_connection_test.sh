@@ -1,0 +1,27 @@
+#!/bin/sh
+# The display check's connection stays open until the game's window exists
+# and is closed after it: with X calls logged from inside the game, no
+# connection is closed before the window is created (a server that resets
+# when its last client leaves would reset in that gap), and once the window
+# is shown the game holds GLUT's connection alone.
+set -eu
+build=$1
+. "$(dirname "$0")/program_helpers.sh"
+
+log=$(mktemp)
+trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -f "$log"' EXIT
+start_game X_CONNECTION_LOG="$log" LD_PRELOAD="$build/tests/program/libx_connection_log.so"
+wait_for_window
+
+events=$(tr '\n' ' ' <"$log")
+[ "$(head -n 1 "$log")" = "open 1" ] || fail "the first X call logged is not the check's connection: $events"
+awk '$1 == "window" { exit found = 1 } $1 == "close" { exit 2 } END { exit !found }' "$log" ||
+  fail "a connection was closed before the window existed: $events"
+awk '$1 == "window" && $2 < 2 { exit 1 }' "$log" ||
+  fail "the check's connection was not open when the window was made: $events"
+[ "$(tail -n 1 "$log")" = "close 1" ] ||
+  fail "the check's connection was not closed once the window existed: $events"
+tap F2
+wait_for_exit
+[ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
+echo "display connection test passed: $events"
