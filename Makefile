@@ -63,7 +63,11 @@ bench: deps with-tests all
 	scripts/with-display --own bench/run_benchmarks.sh $(BUILD)
 
 install: all
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Takes away what make install put under PREFIX; the players' folders stay.
+uninstall:
+	cmake -DBUILD="$(BUILD)" -DPREFIX="$(PREFIX)" -P packaging/uninstall.cmake
 
 # The Debian source and binary packages, built by dpkg-buildpackage in a
 # throw-away copy of the tree, into $(BUILD)/package; with

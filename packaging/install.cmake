@@ -37,7 +37,9 @@ foreach(sound ${TARMIGO_SOUNDS})
 endforeach()
 install(FILES ${installed_sounds} DESTINATION ${data_destination})
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.desktop DESTINATION share/applications)
+install(CODE "set(desktop_source \"${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.desktop\")
+set(desktop_built \"${packaging_build_dir}/org.tarmigo.tarmigo.desktop\")
+include(\"${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake\")")
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.metainfo.xml DESTINATION share/metainfo)
 foreach(size ${TARMIGO_ICON_SIZES})
   install(FILES ${PROJECT_BINARY_DIR}/icons/tarmigo-${size}.png
@@ -61,9 +63,12 @@ endforeach()
 add_custom_target(packaging_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${packaging_build_dir}/tarmigo.6.gz DESTINATION share/man/man6)
 
+# The launcher, which answers --version.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tarmigo-launcher.sh ${packaging_build_dir}/tarmigo-launcher.sh @ONLY)
+
 # make install: the launcher on PATH, the font and its licence copied, the
 # copyright and the changelog.
-install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/tarmigo-launcher.sh DESTINATION bin RENAME tarmigo
+install(PROGRAMS ${packaging_build_dir}/tarmigo-launcher.sh DESTINATION bin RENAME tarmigo
         COMPONENT local)
 install(FILES ${PROJECT_BINARY_DIR}/Images/${TARMIGO_FONT} ${PROJECT_BINARY_DIR}/Images/${TARMIGO_FONT_LICENCE}
         DESTINATION ${data_destination}/Images COMPONENT local)
@@ -71,7 +76,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${packaging_build_dir}/chan
         DESTINATION share/doc/tarmigo COMPONENT local)
 
 # The .deb: the launcher in /usr/games, the font a relative link to Debian's.
-install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/tarmigo-launcher.sh DESTINATION games RENAME tarmigo
+install(PROGRAMS ${packaging_build_dir}/tarmigo-launcher.sh DESTINATION games RENAME tarmigo
         COMPONENT debian EXCLUDE_FROM_ALL)
 file(RELATIVE_PATH font_link_target /usr/${data_destination}/Images ${TARMIGO_SYSTEM_FONT})
 file(MAKE_DIRECTORY ${packaging_build_dir}/font-link)

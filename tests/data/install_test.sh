@@ -1,9 +1,9 @@
 #!/bin/sh
 # make install as a player gets it: the build installed into ~/.local of a
-# temporary home, where the player's folder is too, the game started
-# through the installed launcher from another folder, in an X server of
-# its own; then a broken installation whose failure must land in the
-# player's folder.
+# temporary home (its path holds a space), where the player's folder is
+# too, the game started through the installed launcher from another
+# folder, in an X server of its own; then a broken installation whose
+# failure must land in the player's folder; then make uninstall.
 # Usage (with a display): install_test.sh BUILD_FOLDER SOURCE_FOLDER
 set -eu
 build=$1
@@ -14,8 +14,9 @@ source_folder=$2
 
 work=$(mktemp -d)
 trap 'kill -9 "${game_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-prefix="$work/home/.local"
-mkdir -p "$work/elsewhere" "$work/home"
+home="$work/player home"
+prefix="$home/.local"
+mkdir -p "$work/elsewhere" "$home"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
@@ -35,11 +36,14 @@ done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/tarmigo.svg" ] || fail "no scalable icon"
 desktop="$prefix/share/applications/org.tarmigo.tarmigo.desktop"
 grep -qx 'Categories=Game;ArcadeGame;' "$desktop" || fail "the desktop entry lacks its categories"
-grep -qx 'Exec=tarmigo' "$desktop" || fail "the desktop entry does not start the launcher"
+# ~/.local/bin may not be on the desktop session's PATH: the launcher's own path, quoted.
+grep -qxF "Exec=\"$prefix/bin/tarmigo\"" "$desktop" ||
+  fail "the desktop entry does not start the installed launcher by its path: $(grep Exec "$desktop")"
+desktop-file-validate "$desktop" || fail "the installed desktop entry is not valid"
 
 # Starts an installed launcher from another folder; sets game_pid.
 start_installed() {
-  (cd "$work/elsewhere" && exec env HOME="$work/home" "$@") &
+  (cd "$work/elsewhere" && exec env HOME="$home" "$@") &
   game_pid=$!
 }
 
@@ -47,7 +51,7 @@ start_installed() {
 #    to the data, nothing is written where the launcher was started, F2 ends it.
 start_installed XDG_DATA_HOME= "$prefix/bin/tarmigo"
 wait_for_window
-player_folder="$work/home/.local/share/tarmigo"
+player_folder="$home/.local/share/tarmigo"
 [ -L "$player_folder/Images" ] || fail "the player's folder does not link the installed pictures"
 [ -L "$player_folder/debut.wav" ] || fail "the player's folder does not link the installed sounds"
 [ ! -e "$player_folder/ERROR.txt" ] || fail "a good start wrote ERROR.txt: $(cat "$player_folder/ERROR.txt")"
@@ -68,6 +72,16 @@ wait_for_exit
 error_file="$work/data/tarmigo/ERROR.txt"
 [ -f "$error_file" ] || fail "the failing start wrote no ERROR.txt into the player's folder"
 [ "$(cat "$error_file")" = "Images/Bloc3.jpg" ] || fail "ERROR.txt says \"$(cat "$error_file")\""
-grep -qxF -- "--text=Images/Bloc3.jpg" "$work/dialog.log" || fail "the failure was not shown in a dialog"
+grep -qxF -- "--text=TARMIGO n'a pas pu démarrer. Ce message est aussi dans $error_file :" "$work/dialog.log" &&
+  grep -qxF Images/Bloc3.jpg "$work/dialog.log" || fail "the failure was not shown in a dialog: $(cat "$work/dialog.log")"
+
+# 3. make uninstall takes away every file make install wrote and the game's
+#    own folders; the player's folder stays.
+installed_files=$(cd "$prefix" && find . ! -type d | sort)
+make -s -C "$source_folder" uninstall BUILD="$build" PREFIX="$prefix" >/dev/null || fail "make uninstall failed"
+left=$(cd "$prefix" && find . ! -type d -o -type d -name 'tarmigo*' | grep -v '^\./share/tarmigo' | sort)
+[ -z "$left" ] || fail "make uninstall left: $left"
+[ -n "$installed_files" ] || fail "make install wrote nothing"
+[ -L "$player_folder/Images" ] || fail "make uninstall took the player's folder"
 
 echo "install test passed"

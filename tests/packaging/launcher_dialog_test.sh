@@ -1,14 +1,21 @@
 #!/bin/sh
 # The launcher of the .deb shows a failure's ERROR.txt in the first dialog
-# program the desktop has (zenity, kdialog, xmessage), in UTF-8, and still
-# ends with status 1; without one the message is only on standard error.
-# Without a display the dialog cannot show either, and the status stays 1.
+# program the desktop has (zenity, kdialog, xmessage), after a sentence that
+# says the game could not start and where ERROR.txt is, in UTF-8 (Latin-1
+# for xmessage, whose font is Latin-1), and still ends with status 1;
+# without one the message is only on standard error. Without a display the
+# dialog cannot show either, and the status stays 1. The launcher's own
+# failures (no folder to play in, a player's folder that cannot be made or
+# cleaned) go to the same dialog.
 # Fake dialog programs that record their arguments stand first on PATH,
 # beside only the tools the launcher needs, so the machine's own are hidden.
 # Usage (with a display): launcher_dialog_test.sh PACKAGE_FOLDER SOURCE_FOLDER
 set -eu
 . "$2/tests/packaging/package_test_setup.sh"
 . "$source_folder/tests/packaging/fake_dialogs.sh"
+# Standard error as the bytes the game and the launcher write.
+LC_ALL=C
+export LC_ALL
 
 root="$work/root"
 dpkg -x "$package" "$root"
@@ -17,7 +24,7 @@ launcher="$root/usr/games/tarmigo"
 
 tools="$work/tools"
 mkdir -p "$tools"
-for tool in readlink dirname basename mkdir ln rm iconv; do
+for tool in readlink dirname basename mkdir ln rm iconv cat locale setpriv; do
   ln -s "$(command -v "$tool")" "$tools/$tool"
 done
 
@@ -72,8 +79,16 @@ while read -r expected available; do
   [ -f "$dialog_log" ] || fail "with \"$available\": no dialog was shown"
   [ "$(head -n 1 "$dialog_log")" = "$expected" ] ||
     fail "with \"$available\": $(head -n 1 "$dialog_log") was used, not $expected"
-  grep -qxF -e "$message" -e "--text=$message" "$dialog_log" ||
-    fail "with \"$available\": the dialog did not get the message as one UTF-8 argument: $(cat "$dialog_log")"
+  if [ "$expected" = xmessage ]; then
+    LC_ALL=C grep -q "$(printf 'd\351marrer')" "$dialog_log" || fail "xmessage was not given Latin-1: $(cat "$dialog_log")"
+    shown=$(iconv -f ISO-8859-1 -t UTF-8 "$dialog_log")
+  else
+    shown=$(cat "$dialog_log")
+  fi
+  printf '%s\n' "$shown" | sed 's/^--text=//' >"$work/shown"
+  grep -qxF "TARMIGO n'a pas pu démarrer. Ce message est aussi dans $error_file :" "$work/shown" &&
+    [ "$(tail -n 1 "$work/shown")" = "$message" ] ||
+    fail "with \"$available\": the dialog did not get the sentence and the message as one argument: $shown"
 done <<EOF
 zenity zenity kdialog xmessage
 kdialog kdialog xmessage
@@ -91,6 +106,33 @@ case $(iconv -f ISO-8859-1 -t UTF-8 "$error_file") in
   "Affichage :unreachable inaccessible : "*) ;;
   *) fail "without a display ERROR.txt says \"$(cat "$error_file")\"" ;;
 esac
-grep -q "^--text=Affichage :unreachable" "$dialog_log" || fail "without a display the dialog was not tried: $(cat "$dialog_log" 2>&1)"
+grep -q "^Affichage :unreachable" "$dialog_log" || fail "without a display the dialog was not tried: $(cat "$dialog_log" 2>&1)"
+
+# 4. The launcher's own failures: no folder to play in, a player's folder
+#    that cannot be made, an old ERROR.txt that cannot be cleaned away.
+# launcher_fails TEXT VARIABLE-SETTINGS...: the dialog and standard error say
+# "TARMIGO n'a pas pu démarrer : TEXT...", and the status is 1.
+launcher_fails() {
+  expected=$1
+  shift
+  dialogs_available zenity
+  launcher_status=0
+  env "$@" PATH="$dialogs_folder:$tools" "$launcher" </dev/null 2>"$work/stderr" || launcher_status=$?
+  [ "$launcher_status" -eq 1 ] || fail "\"$expected\": the launcher ended with status $launcher_status"
+  case $(cat "$dialog_log" 2>/dev/null) in
+    *"--text=TARMIGO n'a pas pu démarrer : $expected"*) ;;
+    *) fail "\"$expected\": the dialog said $(cat "$dialog_log" 2>&1)" ;;
+  esac
+  case $(iconv -f ISO-8859-1 -t UTF-8 "$work/stderr") in
+    *"tarmigo : $expected"*) ;;
+    *) fail "\"$expected\": standard error said $(cat "$work/stderr")" ;;
+  esac
+}
+printf 'x' >"$work/a-file"
+mkdir -p "$work/stuck/tarmigo/ERROR.txt/inside"
+launcher_fails "ni HOME ni XDG_DATA_HOME ne désignent de dossier où jouer" -u HOME -u XDG_DATA_HOME
+launcher_fails "le dossier du joueur $work/a-file/data/tarmigo ne peut pas être créé (" \
+    HOME="$home" XDG_DATA_HOME="$work/a-file/data"
+launcher_fails "l'ancien $work/stuck/tarmigo/ERROR.txt ne peut pas être effacé (" HOME="$home" XDG_DATA_HOME="$work/stuck"
 
 echo "launcher dialog test passed"

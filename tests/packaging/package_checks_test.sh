@@ -36,6 +36,14 @@ desktop-file-validate "$root/usr/share/applications/org.tarmigo.tarmigo.desktop"
 for icon in 48x48/apps/tarmigo.png 64x64/apps/tarmigo.png 256x256/apps/tarmigo.png scalable/apps/tarmigo.svg; do
   [ -s "$root/usr/share/icons/hicolor/$icon" ] || fail "the package has no icon $icon"
 done
+# /usr/games is on every session's PATH: the entry names the launcher, and
+# the window's class.
+grep -qx 'Exec=tarmigo' "$root/usr/share/applications/org.tarmigo.tarmigo.desktop" || fail "the package's menu entry does not start tarmigo"
+grep -qx 'StartupWMClass=Tarmigo' "$root/usr/share/applications/org.tarmigo.tarmigo.desktop" ||
+  fail "the package's menu entry does not name the window's class"
+# The launcher shows failures in a dialog program: the package recommends one.
+[ "$(dpkg-deb -f "$package" Recommends)" = "zenity | kdialog | x11-utils" ] ||
+  fail "the package recommends \"$(dpkg-deb -f "$package" Recommends)\", not a dialog program"
 
 metainfo="$root/usr/share/metainfo/org.tarmigo.tarmigo.metainfo.xml"
 appstreamcli validate --no-net --pedantic --strict "$metainfo" >"$work/appstream" 2>&1 || {

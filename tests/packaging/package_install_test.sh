@@ -13,8 +13,9 @@ set -eu
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$work/elsewhere" "$work/home"
 touch "$root/var/lib/dpkg/status"
+# dpkg runs ldconfig and start-stop-daemon, which a user's PATH lacks.
 dpkg_in_root() {
-  dpkg --root="$root" --log=/dev/null --force-not-root "$@" >"$work/dpkg.log" 2>&1 || {
+  PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --log=/dev/null --force-not-root "$@" >"$work/dpkg.log" 2>&1 || {
     cat "$work/dpkg.log" >&2
     fail "dpkg $* failed in the throw-away root"
   }
