@@ -127,6 +127,7 @@ TEST(AbortWithMessage, KeepsTheOldErrorTxtAndSaysSoWhenTheMessageIsCutOff)
     const std::string longMessage(5000, 'x');
     ChildOutcome outcome = run_in_child([&] { abort_with_message(longMessage); },
                                         [] {
+                                            setenv("LC_ALL", "C", 1);
                                             write_whole_file("ERROR.txt", "an older message");
                                             int ends[2];
                                             if (pipe(ends) != 0)

@@ -148,7 +148,7 @@ for limit in "-n 5" "-v 200000"; do
   message=$(cat "$case_dir/ERROR.txt")
   case $message in
     "$no_gl_window"*")") ;;
-    *) fail "case $cases (ulimit $limit): ERROR.txt holds \"$message\"" ;;
+    *) fail "case $cases (ulimit $limit): status $exit_status, ERROR.txt holds \"$message\", standard error: $(cat "$work/stderr.$cases")" ;;
   esac
   check_failure "ulimit $limit" "$message"
 done
