@@ -49,6 +49,8 @@ void prepare_standard_error()
 void write_standard_error_line(const char* text, size_t size)
 {
     prepare_standard_error();
+    // What others printed through stdio comes first, as it was printed first.
+    std::fflush(stderr);
     if (FromLatin1 == iconv_t(-1)) {
         write_bytes(text, size);
         write_bytes("\n", 1);

@@ -30,7 +30,6 @@ TEST_P(AbortWithMessageTest, WritesTheTextExactlyAndFails)
     const AbortCase& abortCase = GetParam();
     ChildOutcome outcome = run_in_child([&] { abort_with_message(abortCase.text); },
                                         [&] {
-                                            setenv("LC_ALL", "C", 1);
                                             if (!abortCase.errorFileBefore.empty())
                                                 write_whole_file("ERROR.txt", abortCase.errorFileBefore);
                                         });
@@ -107,7 +106,6 @@ TEST(AbortWithMessage, SaysSoAndLeavesNothingWhenErrorTxtCannotBeReplaced)
     // A folder cannot be replaced by a file, not even by root.
     ChildOutcome outcome = run_in_child([] { abort_with_message("debut.wav"); },
                                         [] {
-                                            setenv("LC_ALL", "C", 1);
                                             mkdir("ERROR.txt", 0755);
                                             report_leftovers_at_exit();
                                         });
@@ -127,7 +125,6 @@ TEST(AbortWithMessage, KeepsTheOldErrorTxtAndSaysSoWhenTheMessageIsCutOff)
     const std::string longMessage(5000, 'x');
     ChildOutcome outcome = run_in_child([&] { abort_with_message(longMessage); },
                                         [] {
-                                            setenv("LC_ALL", "C", 1);
                                             write_whole_file("ERROR.txt", "an older message");
                                             int ends[2];
                                             if (pipe(ends) != 0)

@@ -8,9 +8,10 @@ set -eu
 build=$1
 . "$(dirname "$0")/program_helpers.sh"
 
-log=$(mktemp)
-trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -f "$log"' EXIT
-start_game X_CONNECTION_LOG="$log" LD_PRELOAD="$build/tests/program/libx_connection_log.so"
+work=$(mktemp -d)
+log="$work/log"
+trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_game X_CONNECTION_LOG="$log" LD_PRELOAD="$(preloadable "$build/tests/program/libx_connection_log.so" "$work")"
 wait_for_window
 
 events=$(tr '\n' ' ' <"$log")

@@ -11,14 +11,15 @@
 set -eu
 build=$1
 . "$(dirname "$0")/program_helpers.sh"
-frames=$(mktemp)
-trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -f "$frames"' EXIT
+work=$(mktemp -d)
+frames="$work/frames"
+trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # dt is the first field of the game's frame clock.
 dt_at=$(nm "$build/tarmigo" | awk '$3 == "FrameClock" { print $1 }')
 [ -n "$dt_at" ] || fail "the game has no FrameClock symbol to read dt from"
 
-start_game FRAME_LOG="$frames" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so"
+start_game FRAME_LOG="$frames" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$(preloadable "$build/bench/libswap_log.so" "$work")"
 wait_for_window
 sleep 4.5
 tap F2

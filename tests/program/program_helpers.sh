@@ -85,5 +85,17 @@ continue_before_any_game() {
   [ "$(count_pixels "$1" 500x80+200+405 250 255 250 255 250 255)" -gt 300 ] || fail "no \"GAME OVER\" shown"
 }
 
+# LD_PRELOAD splits its list at spaces: prints a path to preload the
+# library $1 by, through a link in the folder $2 when its own path has one.
+preloadable() {
+  case $1 in
+    *" "*)
+      ln -sf "$1" "$2/$(basename "$1")"
+      echo "$2/$(basename "$1")"
+      ;;
+    *) echo "$1" ;;
+  esac
+}
+
 # Cleans up whatever game is still running when the test ends.
 trap 'kill -9 "$game_pid" 2>/dev/null || true' EXIT

@@ -143,7 +143,8 @@ for limit in "-n 5" "-v 200000"; do
   new_case
   remove Images/Bloc3.jpg
   stale_error_file
-  start_case_game sh -c "ulimit $limit && exec \"\$@\"" limit
+  # Only the standard streams open, whatever the test was given.
+  start_case_game sh -c "for fd in 3 4 5 6 7 8 9; do eval \"exec \$fd>&-\"; done; ulimit $limit && exec \"\$@\"" limit
   wait_for_exit
   message=$(cat "$case_dir/ERROR.txt")
   case $message in

@@ -49,6 +49,9 @@ ChildOutcome run_in_child(const std::function<void()>& body, const std::function
             _exit(125);
         if (!std::freopen(stderrPath.c_str(), "w", stderr))
             _exit(125);
+        // Standard error as the bytes written, whatever the caller's locale;
+        // prepare may choose another.
+        setenv("LC_ALL", "C", 1);
         if (prepare)
             prepare();
         body();
