@@ -7,7 +7,9 @@ set -eu
 build=$1
 . "$(dirname "$0")/program_helpers.sh"
 
-start_game LD_PRELOAD="$build/tests/program/libmonotonic_clock_step.so" \
+work=$(mktemp -d)
+trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_game LD_PRELOAD="$(preloadable "$build/tests/program/libmonotonic_clock_step.so" "$work")" \
   MONOTONIC_STEP_AFTER_S=2 MONOTONIC_STEP_BACK_S=60
 wait_for_window
 sleep 3

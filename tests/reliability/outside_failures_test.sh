@@ -45,9 +45,9 @@ record_peak "no sound device, standard error a pipe without reader"
 # game's own data still starts, a BMP of 2048 x 2048 (12 MB of rows) ends it. The sanitizers'
 # allocator cannot be preloaded over.
 if ! $sanitized; then
-  failing="LD_PRELOAD=$build/tests/reliability/liblarge_allocations_fail.so LARGE_ALLOCATIONS_FAIL_ABOVE=8000000"
+  failing_allocations=$(preloadable "$build/tests/reliability/liblarge_allocations_fail.so" "$work")
   new_case
-  start_case_game env $failing
+  start_case_game env LD_PRELOAD="$failing_allocations" LARGE_ALLOCATIONS_FAIL_ABOVE=8000000
   wait_for_window
   sleep 0.5
   tap F2
@@ -56,7 +56,7 @@ if ! $sanitized; then
   [ "$exit_status" -eq 0 ] || fail "case $cases: F2 ended the game with status $exit_status"
   new_case; replace_with_start Images/chateau.bmp 54; patch Images/chateau.bmp 18 '\0\010\0\0\0\010\0\0'
   stale_error_file
-  start_case_game env $failing
+  start_case_game env LD_PRELOAD="$failing_allocations" LARGE_ALLOCATIONS_FAIL_ABOVE=8000000
   wait_for_exit
   check_failure "allocations over 8 MB failing, a BMP of 2048 x 2048" "Allocation impossible : RAM insuffisante"
 fi
