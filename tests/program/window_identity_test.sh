@@ -18,7 +18,7 @@ wait_for_window
   fail "_NET_WM_PID is $(xprop -id "$window_id" _NET_WM_PID), the game is $game_pid"
 [ "$(xprop -id "$window_id" -notype WM_NAME)" = 'WM_NAME = "Programme vierge"' ] ||
   fail "the title is $(xprop -id "$window_id" WM_NAME)"
-desktop_entry=$(dirname "$0")/../../packaging/tarmigo.desktop
+desktop_entry=$(dirname "$0")/../../packaging/org.tarmigo.tarmigo.desktop
 grep -qx 'StartupWMClass=Tarmigo' "$desktop_entry" || fail "the menu entry does not name the window's class"
 
 # The icon: width, height and ARGB pixels, one number a line.
