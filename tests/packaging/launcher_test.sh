@@ -32,7 +32,9 @@ case $help in
 esac
 launcher_arguments=--version
 version=$(launch) || fail "--version ended with status $?"
-[ "$version" = "tarmigo $(dpkg-deb -f "$package" Version)" ] || fail "--version said \"$version\""
+# The upstream version: the package's, without its Debian revision.
+package_version=$(dpkg-deb -f "$package" Version)
+[ "$version" = "tarmigo ${package_version%-*}" ] || fail "--version said \"$version\", the package is $package_version"
 launcher_arguments=
 [ ! -e "$player_folder" ] || fail "--help or --version made the player's folder"
 
