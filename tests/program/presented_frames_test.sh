@@ -40,7 +40,7 @@ uncover() {
   sleep 0.3
 }
 
-start_game SWAP_LOG="$shots/swaps" FRAME_LOG="$shots/frames" LD_PRELOAD="$build/bench/libswap_log.so"
+start_game SWAP_LOG="$shots/swaps" FRAME_LOG="$shots/frames" LD_PRELOAD="$(preloadable "$build/bench/libswap_log.so" "$shots")"
 wait_for_window
 sleep 1
 screenshot rest
