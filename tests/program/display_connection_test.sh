@@ -15,12 +15,16 @@ start_game X_CONNECTION_LOG="$log" LD_PRELOAD="$(preloadable "$build/tests/progr
 wait_for_window
 
 events=$(tr '\n' ' ' <"$log")
-[ "$(head -n 1 "$log")" = "open 1" ] || fail "the first X call logged is not the check's connection: $events"
+# The check's connection is the first the game opens.
+check=$(awk '$1 == "open" { print $2; exit }' "$log")
+[ -n "$check" ] && [ "$(head -n 1 "$log")" = "open $check 1" ] ||
+  fail "the first X call logged is not the check's connection: $events"
 awk '$1 == "window" { exit found = 1 } $1 == "close" { exit 2 } END { exit !found }' "$log" ||
   fail "a connection was closed before the window existed: $events"
-awk '$1 == "window" && $2 < 2 { exit 1 }' "$log" ||
+awk '$1 == "window" && $3 < 2 { exit 1 }' "$log" ||
   fail "the check's connection was not open when the window was made: $events"
-[ "$(tail -n 1 "$log")" = "close 1" ] ||
+awk -v check="$check" '$1 == "window" { made = 1 } made && $1 == "close" && $2 == check { closed = 1 }
+                       END { exit !closed }' "$log" ||
   fail "the check's connection was not closed once the window existed: $events"
 tap F2
 wait_for_exit

@@ -1,7 +1,8 @@
 // Loaded into the game with LD_PRELOAD: writes to $X_CONNECTION_LOG a line
-// for each X connection opened or closed and for each window created, with
-// the number of connections open after it: "open 1", "window 2", ...
-// Both the game's own calls and GLUT's pass through here.
+// for each X connection opened or closed, with the connection, and for each
+// window created, each with the number of connections open after it:
+// "open 0x5581f0 1", "window - 2", "close 0x5581f0 1". Both the game's own
+// calls and GLUT's pass through here.
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -19,13 +20,16 @@ Function next_definition(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-void log_event(const char* event)
+void log_event(const char* event, const Display* display)
 {
     const char* path = std::getenv("X_CONNECTION_LOG");
     if (!path)
         return;
     if (FILE* log = std::fopen(path, "a")) {
-        std::fprintf(log, "%s %d\n", event, OpenConnections);
+        if (display)
+            std::fprintf(log, "%s %p %d\n", event, static_cast<const void*>(display), OpenConnections);
+        else
+            std::fprintf(log, "%s - %d\n", event, OpenConnections);
         std::fclose(log);
     }
 }
@@ -38,7 +42,7 @@ extern "C" Display* XOpenDisplay(const char* name)
     Display* display = real(name);
     if (display)
         ++OpenConnections;
-    log_event("open");
+    log_event("open", display);
     return display;
 }
 
@@ -46,7 +50,7 @@ extern "C" int XCloseDisplay(Display* display)
 {
     static auto real = next_definition<int (*)(Display*)>("XCloseDisplay");
     --OpenConnections;
-    log_event("close");
+    log_event("close", display);
     return real(display);
 }
 
@@ -59,6 +63,6 @@ extern "C" Window XCreateWindow(Display* display, Window parent, int x, int y, u
                                                   XSetWindowAttributes*)>("XCreateWindow");
     Window window = real(display, parent, x, y, width, height, borderWidth, depth, windowClass, visual, valueMask,
                          attributes);
-    log_event("window");
+    log_event("window", nullptr);
     return window;
 }
