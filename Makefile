@@ -60,7 +60,7 @@ fuzz: deps
 
 # The benchmarks against their yardsticks, under an Xvfb of their own, as one table.
 bench: deps with-tests all
-	scripts/with-display --own bench/run_benchmarks.sh $(BUILD)
+	scripts/with-display bench/run_benchmarks.sh $(BUILD)
 
 install: all
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
