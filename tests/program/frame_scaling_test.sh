@@ -19,17 +19,8 @@ mkdir -p "$shots"
 server=""
 # An X server of this test's own, with a screen of WxH; sets DISPLAY.
 start_server() {
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  server=$!
-  tries=0
-  until grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -le 200 ] && kill -0 "$server" 2>/dev/null || fail "Xvfb with a $1 screen did not start"
-    sleep 0.05
-  done
-  export DISPLAY=":$(cat "$number_file")"
-  rm -f "$number_file"
+  start_xvfb "$1x24"
+  export DISPLAY="$server_display"
 }
 stop_server() {
   [ -z "$server" ] || { kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true; }

@@ -6,6 +6,25 @@ fail() {
   exit 1
 }
 
+# Starts an Xvfb of the test's own with a screen of WxHxD and any further
+# options, and waits until it takes connections; sets server (its pid) and
+# server_display (its name). Xvfb picks a free number itself.
+start_xvfb() {
+  screen=$1
+  shift
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$number_file" >/dev/null 2>&1 &
+  server=$!
+  tries=0
+  until grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 200 ] && kill -0 "$server" 2>/dev/null || fail "Xvfb with a $screen screen did not start"
+    sleep 0.05
+  done
+  server_display=":$(cat "$number_file")"
+  rm -f "$number_file"
+}
+
 # Starts the game in the build folder, with these NAME=VALUE settings in its
 # environment if any are given; sets game_pid.
 start_game() {

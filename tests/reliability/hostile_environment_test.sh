@@ -123,20 +123,13 @@ check_failure "a display name with a terminal escape" "Affichage :1\\x1B[2J inac
 
 # --- A display without GLX, and no OpenGL window to be had: freeglut's
 # context and frame buffer failures under tight limits ---
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -extension GLX 3>"$work/no_glx" >/dev/null 2>&1 &
-no_glx_server=$!
-tries=0
-until grep -q '^[0-9][0-9]*$' "$work/no_glx" 2>/dev/null; do
-  tries=$((tries + 1))
-  [ "$tries" -le 200 ] || fail "the Xvfb without GLX did not start"
-  sleep 0.05
-done
+start_xvfb 1280x1024x24 -noreset -extension GLX
 new_case
 stale_error_file
-start_case_game env DISPLAY=":$(cat "$work/no_glx")"
+start_case_game env DISPLAY="$server_display"
 wait_for_exit
-kill "$no_glx_server"
-check_failure "a display without GLX" "L'affichage :$(cat "$work/no_glx") n'offre pas OpenGL (GLX) : $window_text"
+kill "$server"
+check_failure "a display without GLX" "L'affichage $server_display n'offre pas OpenGL (GLX) : $window_text"
 
 no_gl_window=$(printf "La fen\352tre du jeu ne peut pas s'ouvrir (freeglut : ")
 for limit in "-n 5" "-v 200000"; do

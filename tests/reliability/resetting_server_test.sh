@@ -12,17 +12,10 @@ starts=${2:-40}
 . "$(dirname "$0")/data_cases.sh"
 
 # Without -noreset: the server resets each time the game, its only client, leaves.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
-tries=0
-until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
-  tries=$((tries + 1))
-  [ "$tries" -le 200 ] && kill -0 "$server" 2>/dev/null || fail "Xvfb did not start"
-  sleep 0.05
-done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+server=""
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_xvfb 1280x1024x24
+export DISPLAY="$server_display"
 
 new_case
 remove Images/Bloc3.jpg
