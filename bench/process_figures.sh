@@ -15,7 +15,7 @@
 # CPU seconds per wall second, of the frames per second and of the 99th
 # percentile of the intervals between frames in the last seconds of play; the
 # game's own dt in every frame over all rounds; the largest peak resident
-# memory. A frame is a request for the next one (the swap log's frame log),
+# memory. A frame is a request for the next one (the present log's frame log),
 # drawn or not.
 # Usage: process_figures.sh BUILD-FOLDER [SECONDS] [ROUNDS]   (run under an X server)
 set -eu
@@ -64,9 +64,9 @@ run_logged() { # log threads command...
   threads=$2
   shift 2
   if [ -n "$threads" ]; then
-    LP_NUM_THREADS=$threads FRAME_LOG="$log" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
+    LP_NUM_THREADS=$threads FRAME_LOG="$log" LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libpresent_log.so" "$@" &
   else
-    env -u LP_NUM_THREADS FRAME_LOG="$log" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libswap_log.so" "$@" &
+    env -u LP_NUM_THREADS FRAME_LOG="$log" LOG_DT_AT="$dt_at" LD_PRELOAD="$build/bench/libpresent_log.so" "$@" &
   fi
   pid=$!
 }

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Start-up of the real game, from exec to its first frame presented (the swap
-# log ends it right after its first swap), against an empty freeglut window
+# Start-up of the real game, from exec to its first frame presented (the
+# present log ends it right after its first present), against an empty freeglut window
 # of the same size timed the same way, with the game's defaults and at the
 # driver's (one rasteriser thread per CPU), alternately in the same run.
 # Prints the medians as "name value" lines, in milliseconds.
@@ -14,8 +14,8 @@ trap 'rm -rf "$work"' EXIT
 time_first_frame() { # rasteriser-threads command...
   threads=$1
   shift
-  env -u LP_NUM_THREADS ${threads:+LP_NUM_THREADS=$threads} SWAP_EXIT_AFTER_FIRST=1 \
-    LD_PRELOAD="$build/bench/libswap_log.so" "$build/bench/time-to-exit" "$@" 2>/dev/null | awk '{ print $1 }'
+  env -u LP_NUM_THREADS ${threads:+LP_NUM_THREADS=$threads} EXIT_AFTER_FIRST_PRESENT=1 \
+    LD_PRELOAD="$build/bench/libpresent_log.so" "$build/bench/time-to-exit" "$@" 2>/dev/null | awk '{ print $1 }'
 }
 
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

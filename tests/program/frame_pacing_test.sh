@@ -1,6 +1,6 @@
 #!/bin/sh
 # The real frame loop's pace: Xvfb has no vertical sync, so the pacer alone
-# keeps frames 1/60 s apart. The benchmarks' swap log, preloaded, notes the
+# keeps frames 1/60 s apart. The benchmarks' present log, preloaded, notes the
 # time of every frame (its request for the next one, as the menu at rest
 # draws nothing) and the game's dt in it, and changes nothing the game draws.
 # After a second of start-up, three seconds of the menu must run 60 frames a
@@ -19,7 +19,7 @@ trap 'kill -9 "$game_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 dt_at=$(nm "$build/tarmigo" | awk '$3 == "FrameClock" { print $1 }')
 [ -n "$dt_at" ] || fail "the game has no FrameClock symbol to read dt from"
 
-start_game FRAME_LOG="$frames" SWAP_LOG_DT_AT="$dt_at" LD_PRELOAD="$(preloadable "$build/bench/libswap_log.so" "$work")"
+start_game FRAME_LOG="$frames" LOG_DT_AT="$dt_at" LD_PRELOAD="$(preloadable "$build/bench/libpresent_log.so" "$work")"
 wait_for_window
 sleep 4.5
 tap F2

@@ -1,10 +1,10 @@
 #!/bin/sh
 # The game presents a frame only when it changed, yet the window never shows
 # anything but the game: at rest on the menu the loop runs 60 frames a second
-# and swaps no buffer, while a window mapped over the game and taken away, a
+# and presents nothing, while a window mapped over the game and taken away, a
 # window moved across it, a resize and an unmap and map (an iconify without
 # window manager) are each drawn again at once, pixel for pixel, and a key
-# shows at once too. The benchmarks' swap log, preloaded, times the swaps and
+# shows at once too. The benchmarks' present log, preloaded, times the presents and
 # the frames.
 set -eu
 build=$1
@@ -40,7 +40,7 @@ uncover() {
   sleep 0.3
 }
 
-start_game SWAP_LOG="$shots/swaps" FRAME_LOG="$shots/frames" LD_PRELOAD="$(preloadable "$build/bench/libswap_log.so" "$shots")"
+start_game PRESENT_LOG="$shots/presents" FRAME_LOG="$shots/frames" LD_PRELOAD="$(preloadable "$build/bench/libpresent_log.so" "$shots")"
 wait_for_window
 sleep 1
 screenshot rest
@@ -93,9 +93,9 @@ awk -v frames="$shots/frames" '
   { at = ($1 - start) / 1e9 }
   at < 1.5 || at >= 3 { next }
   FILENAME == frames { ran++; next }
-  { swapped++ }
+  { presented++ }
   END {
-    printf "at rest: %d frames and %d swaps in 1.5 s\n", ran, swapped
+    printf "at rest: %d frames and %d presents in 1.5 s\n", ran, presented
     if (ran < 80) { print "FAIL: the frame loop did not keep running at rest"; exit 1 }
-    if (swapped > 0) { print "FAIL: the menu at rest still swaps"; exit 1 }
-  }' "$shots/frames" "$shots/swaps"
+    if (presented > 0) { print "FAIL: the menu at rest still presents frames"; exit 1 }
+  }' "$shots/frames" "$shots/presents"

@@ -1,15 +1,16 @@
-// Preloaded into a program to watch its buffer swaps and its frames without
-// changing it:
-// - SWAP_LOG=FILE: every glXSwapBuffers is timed (ns, monotonic) and the
-//   times are written to FILE when the program exits;
+// Preloaded into a program to watch the frames it presents and the frames
+// it runs without changing it:
+// - PRESENT_LOG=FILE: every frame presented, by glXSwapBuffers or by
+//   glXCopySubBufferMESA (whatever the parts copied), is timed (ns,
+//   monotonic) and the times are written to FILE when the program exits;
 // - FRAME_LOG=FILE: the same for every glutPostRedisplay, which a GLUT
 //   program that runs a frame each time it is called back asks for once a
 //   frame, whether or not the frame is drawn;
-// - SWAP_LOG_DT_AT=ADDRESS (hex, as nm prints it for the program's file):
+// - LOG_DT_AT=ADDRESS (hex, as nm prints it for the program's file):
 //   each line also gets the 32-bit float at that address of the program as
-//   it stood at the swap or the request, for the game its frame clock's dt;
-// - SWAP_EXIT_AFTER_FIRST=1: the program ends right after its first swap,
-//   so that timing the whole process times its start-up.
+//   it stood at the present or the request, for the game its frame clock's dt;
+// - EXIT_AFTER_FIRST_PRESENT=1: the program ends right after its first
+//   present, so that timing the whole process times its start-up.
 
 #include <GL/glx.h>
 #include <dlfcn.h>
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -25,7 +27,7 @@ namespace {
 
 struct LogLine {
     long long timeNs;
-    float watched; // the float at SWAP_LOG_DT_AT, 0 without it
+    float watched; // the float at LOG_DT_AT, 0 without it
 };
 
 struct EventLog {
@@ -41,9 +43,9 @@ EventLog* new_log(const char* variable)
 }
 
 // Made on first use and never freed, so that they outlive every exit handler.
-EventLog& swap_log()
+EventLog& present_log()
 {
-    static EventLog* log = new_log("SWAP_LOG");
+    static EventLog* log = new_log("PRESENT_LOG");
     return *log;
 }
 
@@ -64,7 +66,7 @@ int take_program_bias(dl_phdr_info* info, size_t, void* bias)
 
 const float* watched_float()
 {
-    const char* address = std::getenv("SWAP_LOG_DT_AT");
+    const char* address = std::getenv("LOG_DT_AT");
     if (!address)
         return nullptr;
     ElfW(Addr) bias = 0;
@@ -85,7 +87,7 @@ void write_log(const EventLog& log)
 
 void write_logs()
 {
-    write_log(swap_log());
+    write_log(present_log());
     write_log(frame_log());
 }
 
@@ -108,17 +110,52 @@ Function next_definition(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+void presented()
+{
+    if (std::getenv("EXIT_AFTER_FIRST_PRESENT")) {
+        glXWaitGL();
+        _exit(0);
+    }
+    note(present_log());
+}
+
+using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+CopySubBuffer RealCopySubBuffer;
+
+void copy_sub_buffer_and_note(Display* display, GLXDrawable drawable, int x, int y, int width, int height)
+{
+    RealCopySubBuffer(display, drawable, x, y, width, height);
+    presented();
+}
+
+// A program finds glXCopySubBufferMESA by name; it is given one that notes its calls.
+__GLXextFuncPtr noted_function(const GLubyte* name, __GLXextFuncPtr found)
+{
+    if (!found || std::strcmp(reinterpret_cast<const char*>(name), "glXCopySubBufferMESA") != 0)
+        return found;
+    RealCopySubBuffer = reinterpret_cast<CopySubBuffer>(found);
+    return reinterpret_cast<__GLXextFuncPtr>(copy_sub_buffer_and_note);
+}
+
 }
 
 extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
 {
     static auto realSwap = next_definition<void (*)(Display*, GLXDrawable)>("glXSwapBuffers");
     realSwap(display, drawable);
-    if (std::getenv("SWAP_EXIT_AFTER_FIRST")) {
-        glXWaitGL();
-        _exit(0);
-    }
-    note(swap_log());
+    presented();
+}
+
+extern "C" __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name)
+{
+    static auto real = next_definition<__GLXextFuncPtr (*)(const GLubyte*)>("glXGetProcAddressARB");
+    return noted_function(name, real(name));
+}
+
+extern "C" __GLXextFuncPtr glXGetProcAddress(const GLubyte* name)
+{
+    static auto real = next_definition<__GLXextFuncPtr (*)(const GLubyte*)>("glXGetProcAddress");
+    return noted_function(name, real(name));
 }
 
 extern "C" void glutPostRedisplay()
