@@ -1,6 +1,6 @@
 #include "app/frame_presenting.h"
 
-#include "app/frame_scaling.h"
+#include "app/frame_target.h"
 #include "gfx/draw_record.h"
 
 #include <GL/freeglut.h>
@@ -18,18 +18,24 @@ void begin_frame_drawing()
 
 void present_frame_if_changed()
 {
-    if (!WindowNeedsFrame && draw_record_unchanged()) {
+    FrameDamage changes = noted_changes();
+    // A frame drawn where the last one is not kept is drawn whole.
+    if (!frame_holds_last_drawing() && (WindowNeedsFrame || !no_damage(changes)))
+        changes.whole = true;
+    if (no_damage(changes) && !WindowNeedsFrame) {
         drop_draw_record();
         return;
     }
-    WindowNeedsFrame = false;
     draw_into_frame();
-    glClear(GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    draw_noted_calls();
-    show_frame_in_window();
-    glutSwapBuffers();
+    if (no_damage(changes)) {
+        drop_draw_record();
+    } else {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        draw_noted_calls(changes);
+    }
+    show_frame_in_window(WindowNeedsFrame ? WholeFrame : changes);
+    WindowNeedsFrame = false;
 }
 
 void window_lost_its_frame()

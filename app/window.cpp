@@ -3,7 +3,7 @@
 #include "app/display_check.h"
 #include "app/frame_loop.h"
 #include "app/frame_presenting.h"
-#include "app/frame_scaling.h"
+#include "app/frame_target.h"
 #include "app/glut_errors.h"
 #include "app/rasteriser_threads.h"
 #include "app/window_exposure.h"

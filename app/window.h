@@ -1,6 +1,6 @@
 #pragma once
 // The game's one window: created once with the display and reshape callbacks
-// (app/frame_scaling.h shows the frame in it at any size).
+// (app/frame_target.h shows the frame in it at any size).
 
 #include <cstdint>
 #include <string>

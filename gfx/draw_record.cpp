@@ -4,6 +4,7 @@
 #include "gfx/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,13 +26,35 @@ DrawRecord LastDrawn;
 bool RecordOpen = false;
 bool SomethingDrawn = false;
 
-bool same_call(const DrawCall& a, const DrawCall& b)
+bool same_call(const DrawRecord& aRecord, const DrawCall& a, const DrawRecord& bRecord, const DrawCall& b)
 {
     return a.kind == b.kind && a.blended == b.blended && a.texture == b.texture && a.font == b.font &&
            a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.angle == b.angle &&
-           a.scale == b.scale &&
-           std::equal(a.colour, a.colour + 4, b.colour) && a.textStart == b.textStart &&
-           a.textLength == b.textLength;
+           a.scale == b.scale && std::equal(a.colour, a.colour + 4, b.colour) &&
+           aRecord.text.compare(a.textStart, a.textLength, bRecord.text, b.textStart, b.textLength) == 0;
+}
+
+// The pixels a sprite may colour. Texts change the whole frame: their
+// glyphs' extents are not kept, and in play they change seldom.
+void add_call_damage(FrameDamage& damage, const DrawCall& call)
+{
+    if (call.kind == DrawKind::Text) {
+        damage.whole = true;
+        return;
+    }
+    float left = std::min(call.x, call.x + call.width), right = std::max(call.x, call.x + call.width);
+    float bottom = std::min(call.y, call.y + call.height), top = std::max(call.y, call.y + call.height);
+    if (call.kind == DrawKind::Sprite) {
+        // An upright sprite's place is its centre; turned, it stays within its half diagonal.
+        float halfWidth = 0.5f * std::abs(call.width), halfHeight = 0.5f * std::abs(call.height);
+        if (call.angle != 0)
+            halfWidth = halfHeight = std::hypot(halfWidth, halfHeight);
+        left = call.x - halfWidth;
+        right = call.x + halfWidth;
+        bottom = call.y - halfHeight;
+        top = call.y + halfHeight;
+    }
+    add_damage(damage, pixels_around(left, bottom, right, top));
 }
 
 void draw_call(const DrawCall& call, const char* text)
@@ -40,6 +63,12 @@ void draw_call(const DrawCall& call, const char* text)
         draw_text_call(call, text);
     else
         draw_sprite_call(call);
+}
+
+void draw_all(const DrawRecord& record)
+{
+    for (const DrawCall& call : record.calls)
+        draw_call(call, record.text.data() + call.textStart);
 }
 
 }
@@ -70,18 +99,47 @@ void draw_or_note(DrawCall call, const char* text)
     Noted.calls.push_back(call);
 }
 
-bool draw_record_unchanged()
+FrameDamage noted_changes()
 {
-    return SomethingDrawn && Noted.text == LastDrawn.text &&
-           std::equal(Noted.calls.begin(), Noted.calls.end(), LastDrawn.calls.begin(), LastDrawn.calls.end(),
-                      same_call);
+    FrameDamage damage;
+    damage.whole = !SomethingDrawn;
+    size_t common = std::min(Noted.calls.size(), LastDrawn.calls.size());
+    bool changedBefore = false;
+    for (size_t index = 0; index < common && !damage.whole; ++index) {
+        const DrawCall& noted = Noted.calls[index];
+        const DrawCall& drawn = LastDrawn.calls[index];
+        // A sprite of no texture of its own shows whatever the calls before it bound.
+        bool bindsItsOwn = noted.kind == DrawKind::Text || noted.texture != NoTexture;
+        if (same_call(Noted, noted, LastDrawn, drawn) && (bindsItsOwn || !changedBefore))
+            continue;
+        changedBefore = true;
+        add_call_damage(damage, noted);
+        add_call_damage(damage, drawn);
+    }
+    for (const DrawRecord* longer : {&Noted, &LastDrawn})
+        for (size_t index = common; index < longer->calls.size(); ++index)
+            add_call_damage(damage, longer->calls[index]);
+    return damage;
 }
 
-void draw_noted_calls()
+void draw_noted_calls(const FrameDamage& within)
 {
     RecordOpen = false;
-    for (const DrawCall& call : Noted.calls)
-        draw_call(call, Noted.text.data() + call.textStart);
+    if (within.whole) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        draw_all(Noted);
+    } else {
+        // Each area is cleared and drawn whole, in the record's order, so
+        // that its pixels come out as a drawing of the whole frame's would.
+        glEnable(GL_SCISSOR_TEST);
+        for (int index = 0; index < within.count; ++index) {
+            const PixelArea& area = within.areas[index];
+            glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
+            glClear(GL_COLOR_BUFFER_BIT);
+            draw_all(Noted);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
     std::swap(Noted, LastDrawn);
     SomethingDrawn = true;
 }

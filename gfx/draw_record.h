@@ -1,7 +1,10 @@
 #pragma once
 // A frame's sprites and texts held back: while a record is open, what the
 // screens ask gfx/ to draw is noted here instead of going to the GL, so that
-// a frame showing exactly what the window shows already costs no drawing.
+// a frame showing exactly what the window shows already costs no drawing,
+// and one that differs from it in a few places is drawn only there.
+
+#include "gfx/frame_damage.h"
 
 #include <GL/gl.h>
 
@@ -31,9 +34,14 @@ struct DrawCall {
 void open_draw_record();
 // Draws the call at once, or notes it, with its text's bytes, while a record is open.
 void draw_or_note(DrawCall call, const char* text = nullptr);
-// Whether the open record asks for exactly what the last record drawn asked for.
-bool draw_record_unchanged();
-// Draws the open record's calls in order, keeps them as the last drawn, and closes it.
-void draw_noted_calls();
+// Where the open record's pixels may differ from the last drawn record's:
+// the areas of every call that differs between them, the whole frame before
+// any record was drawn. None when both ask for exactly the same.
+FrameDamage noted_changes();
+// Clears the frame within the damage and draws the open record's calls in
+// order there, the whole frame when it is whole; keeps them as the last
+// drawn and closes the record. Outside the damage the frame's pixels must be
+// those of the last record drawn.
+void draw_noted_calls(const FrameDamage& within);
 // Closes the open record without drawing anything.
 void drop_draw_record();

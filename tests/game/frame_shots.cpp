@@ -5,15 +5,17 @@
 // "Continue" highlighted, the first play frame after "New Game", a play frame
 // after walking and panning (so that no block edge lies on the rasteriser's
 // 64-pixel tiles), the game-over display and a credits frame.
-// DIR/setup.txt says how the frames were drawn, and how many frames were
-// copied into the window, which a window of the frame's own size never needs.
+// DIR/setup.txt says how the frames were drawn: how many areas were drawn
+// alone, how many frames were swapped, and whether the window was scaled into.
 //
 // --as-before draws them as the game used to: with a depth buffer cleared
 // every frame, with the two JPEG blocks, which the texture table asks to
 // blend, blended, with sprites modulated by the current colour and
 // repeated past their edges, the opaque pictures held without alpha, and the
-// menu's texts drawn one by one every frame. The rasteriser's thread count
-// is the caller's to set.
+// menu's texts drawn one by one every frame, and every changed frame drawn
+// whole and swapped, as the window's back buffer is not offered as kept
+// (GLX_MESA_copy_sub_buffer hidden). The rasteriser's thread count is the
+// caller's to set.
 
 #include "app/frame_loop.h"
 #include "app/game_start.h"
@@ -40,7 +42,9 @@ namespace {
 
 bool AsBefore;
 std::string ShotDirectory;
-int FrameCopies;
+int AreasDrawnAlone;
+int FramesSwapped;
+int FramesScaled;
 
 template <typename Function>
 Function next_definition(const char* name)
@@ -83,8 +87,41 @@ extern "C" void glBlitFramebuffer(GLint fromX0, GLint fromY0, GLint fromX1, GLin
 {
     static auto real = next_definition<void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
                                                 GLenum)>("glBlitFramebuffer");
-    FrameCopies += 1;
+    FramesScaled += 1;
     real(fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1, mask, filter);
+}
+
+extern "C" void glScissor(GLint x, GLint y, GLsizei width, GLsizei height)
+{
+    static auto real = next_definition<void (*)(GLint, GLint, GLsizei, GLsizei)>("glScissor");
+    AreasDrawnAlone += 1;
+    real(x, y, width, height);
+}
+
+// GLX by its own types: its header and the game's Screen cannot meet here.
+struct _XDisplay;
+
+extern "C" void glXSwapBuffers(_XDisplay* display, unsigned long drawable)
+{
+    static auto real = next_definition<void (*)(_XDisplay*, unsigned long)>("glXSwapBuffers");
+    FramesSwapped += 1;
+    real(display, drawable);
+}
+
+// The list without GLX_MESA_copy_sub_buffer, the way a driver that does not
+// offer it would answer.
+extern "C" const char* glXQueryExtensionsString(_XDisplay* display, int screen)
+{
+    static auto real = next_definition<const char* (*)(_XDisplay*, int)>("glXQueryExtensionsString");
+    static std::string withoutCopies;
+    const char* extensions = real(display, screen);
+    if (!AsBefore || !extensions)
+        return extensions;
+    withoutCopies = extensions;
+    const std::string hidden = "GLX_MESA_copy_sub_buffer";
+    for (size_t at = withoutCopies.find(hidden); at != std::string::npos; at = withoutCopies.find(hidden))
+        withoutCopies.replace(at, hidden.size(), "GLX_hidden_by_the_test");
+    return withoutCopies.c_str();
 }
 
 namespace {
@@ -158,7 +195,9 @@ void save_setup()
          << "chosen_threads " << RasteriserThreads << "\n"
          << "menu_picture " << (MenuPicture.name != 0) << "\n"
          << "opaque_alpha_bits " << backgroundAlphaBits << "\n"
-         << "frame_copies " << FrameCopies << "\n";
+         << "areas_drawn_alone " << AreasDrawnAlone << "\n"
+         << "frames_swapped " << FramesSwapped << "\n"
+         << "frames_scaled " << FramesScaled << "\n";
 }
 
 }
@@ -192,6 +231,8 @@ int main(int argumentCount, char** arguments)
     run_frames(1, {VirtualKey::Up});
     run_frames(1, {VirtualKey::Enter});
     save_frame("new-game");
+    // Standing still: only the actors that move change.
+    run_frames(30);
     run_frames(45, {VirtualKey::D});
     run_frames(4, {VirtualKey::Up, VirtualKey::Right});
     save_frame("scrolled");

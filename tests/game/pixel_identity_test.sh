@@ -6,7 +6,9 @@
 # presented on the way through the menu, play, a scroll, the game-over display
 # and the credits, compared by checksum, and a few of them pixel by pixel.
 # Both runs must also really differ in how they drew. In its window of the
-# frame's own size the game draws straight into the window, copying no frame.
+# frame's own size on the software renderer the game draws only the areas
+# that changed into the window's back buffer and swaps nothing; the
+# reference draws every changed frame whole and swaps it.
 # Usage: pixel_identity_test.sh BUILD-FOLDER   (run under an X server of its own)
 set -eu
 build=$1
@@ -24,7 +26,13 @@ setting() { awk -v name="$2" '$1 == name { print $2 }' "$work/$1/setup.txt"; }
 [ "$(setting before depth_bits)" -gt 0 ] || fail "the reference window has no depth buffer"
 [ "$(setting game blocks_blended)" = 00 ] || fail "the game blends its JPEG blocks"
 [ "$(setting before blocks_blended)" = 11 ] || fail "the reference does not blend the blocks"
-[ "$(setting game frame_copies)" -eq 0 ] || fail "at 1024 x 768 the game copied $(setting game frame_copies) frames"
+[ "$(setting game frames_scaled)" -eq 0 ] || fail "at 1024 x 768 the game scaled $(setting game frames_scaled) frames"
+[ "$(setting before areas_drawn_alone)" -eq 0 ] || fail "the reference drew areas alone"
+[ "$(setting before frames_swapped)" -gt 0 ] || fail "the reference swapped no frame"
+if grep -q '^renderer llvmpipe' "$work/game/setup.txt"; then
+  [ "$(setting game areas_drawn_alone)" -gt 0 ] || fail "the game drew no area alone"
+  [ "$(setting game frames_swapped)" -eq 0 ] || fail "the game swapped $(setting game frames_swapped) frames"
+fi
 if grep -q '^renderer llvmpipe' "$work/game/setup.txt" && [ "$(nproc)" -gt "$(setting game chosen_threads)" ]; then
   [ "$(setting game rasteriser_threads)" -eq "$(setting game chosen_threads)" ] || fail "the game does not use its thread count"
   [ "$(setting before rasteriser_threads)" -eq "$(nproc)" ] || fail "the reference does not use the driver's thread count"

@@ -72,7 +72,7 @@ TEST_F(DrawRecord, NotedCallsReachTheFrameOnlyWhenDrawnAndThenAsDrawnAtOnce)
     EXPECT_EQ(std::count(noted.begin(), noted.end(), 0), std::ptrdiff_t(noted.size())) << "noting drew";
     // What the screen sets after its drawing does not reach the noted calls.
     glColor3f(1, 0, 1);
-    draw_noted_calls();
+    draw_noted_calls(WholeFrame);
     EXPECT_TRUE(read_frame_rgb() == direct);
     // Nor do the texts' colours stay behind for what the screen draws next.
     GLfloat colour[4] = {};
@@ -85,12 +85,12 @@ TEST_F(DrawRecord, NotedCallsReachTheFrameOnlyWhenDrawnAndThenAsDrawnAtOnce)
 TEST_F(DrawRecord, TheSameCallsAreUnchangedAndAnyDifferenceIsAChange)
 {
     note_scene(*other, "Vies=0", 10, 0);
-    draw_noted_calls();
+    draw_noted_calls(WholeFrame);
     note_scene(*sprite, "Vies=4", 100, 1);
-    EXPECT_FALSE(draw_record_unchanged());
-    draw_noted_calls();
+    EXPECT_FALSE(no_damage(noted_changes()));
+    draw_noted_calls(WholeFrame);
     note_scene(*sprite, "Vies=4", 100, 1);
-    EXPECT_TRUE(draw_record_unchanged());
+    EXPECT_TRUE(no_damage(noted_changes()));
     drop_draw_record();
 
     struct ChangeCase {
@@ -113,13 +113,129 @@ TEST_F(DrawRecord, TheSameCallsAreUnchangedAndAnyDifferenceIsAChange)
     };
     for (const ChangeCase& change : changes) {
         change.draw();
-        EXPECT_FALSE(draw_record_unchanged()) << change.what;
+        EXPECT_FALSE(no_damage(noted_changes())) << change.what;
         drop_draw_record();
     }
     // Dropped records leave the last drawn one as it was.
     note_scene(*sprite, "Vies=4", 100, 1);
-    EXPECT_TRUE(draw_record_unchanged());
+    EXPECT_TRUE(no_damage(noted_changes()));
     drop_draw_record();
+}
+
+// Where each sprite of a frame goes: a few that move, turn and overlap.
+struct SpritePlaces {
+    float movingX, movingY; // drawn three times its size, under the others
+    float turnedX, angle;   // drawn twice its size, turned about its centre
+    float mirroredX;        // drawn twice its size, mirrored
+};
+
+void note_moving_scene(const Texture& picture, const SpritePlaces& places)
+{
+    open_draw_record();
+    glColor3f(1, 1, 0);
+    draw_text(font(), 100, 600, "Pieces=3", 1);
+    draw_sprite(picture, places.movingX, places.movingY, 3, 3, 0);
+    draw_sprite(picture, places.turnedX, 300, 2, 2, places.angle);
+    draw_sprite_mirrored(picture, places.mirroredX, 320, 2, 2);
+    draw_sprite(picture, 900, 40, 1, 1, 0);
+}
+
+bool inside(const FrameDamage& damage, int x, int y)
+{
+    for (int index = 0; index < damage.count; ++index) {
+        const PixelArea& area = damage.areas[index];
+        if (x >= area.left && x < area.right && y >= area.bottom && y < area.top)
+            return true;
+    }
+    return damage.whole;
+}
+
+TEST_F(DrawRecord, ChangesCoverWhereADifferingCallWasAndIsAndNothingElse)
+{
+    note_moving_scene(*sprite, {100, 100, 400, 0, 600});
+    draw_noted_calls(WholeFrame);
+
+    note_moving_scene(*sprite, {130.5f, 90, 400, 0, 600});
+    FrameDamage moved = noted_changes();
+    drop_draw_record();
+    EXPECT_FALSE(moved.whole);
+    ASSERT_EQ(moved.count, 1);
+    // The sprite covered 100..220 by 100..190 and now 130.5..250.5 by 90..180.
+    EXPECT_EQ(moved.areas[0].left, 99);
+    EXPECT_EQ(moved.areas[0].bottom, 89);
+    EXPECT_EQ(moved.areas[0].right, 252);
+    EXPECT_EQ(moved.areas[0].top, 191);
+
+    // Turned, a 80 x 60 sprite stays within 50 pixels of its centre (440, 330).
+    note_moving_scene(*sprite, {100, 100, 400, 30, 650});
+    FrameDamage turnedAndMirrored = noted_changes();
+    drop_draw_record();
+    EXPECT_FALSE(turnedAndMirrored.whole);
+    EXPECT_TRUE(inside(turnedAndMirrored, 391, 281));
+    EXPECT_TRUE(inside(turnedAndMirrored, 489, 379));
+    EXPECT_TRUE(inside(turnedAndMirrored, 600, 320)) << "where the mirrored sprite was";
+    EXPECT_TRUE(inside(turnedAndMirrored, 729, 379)) << "where it is";
+    EXPECT_FALSE(inside(turnedAndMirrored, 150, 150)) << "the sprite that stayed";
+    EXPECT_FALSE(inside(turnedAndMirrored, 905, 45)) << "the sprite that stayed";
+    EXPECT_FALSE(inside(turnedAndMirrored, 200, 620)) << "the text that stayed";
+
+    open_draw_record();
+    glColor3f(1, 1, 0);
+    draw_text(font(), 100, 600, "Pieces=4", 1);
+    EXPECT_TRUE(noted_changes().whole) << "a text's change is the whole frame";
+    drop_draw_record();
+
+    note_moving_scene(*sprite, {100, 100, 400, 0, 600});
+    draw_sprite(*sprite, 0, 0, 1, 1, 0);
+    FrameDamage oneMore = noted_changes();
+    drop_draw_record();
+    ASSERT_EQ(oneMore.count, 1);
+    EXPECT_EQ(oneMore.areas[0].right, 41) << "only the call added";
+}
+
+TEST_F(DrawRecord, ASpriteOfNoTextureOfItsOwnChangesWithTheCallsBeforeIt)
+{
+    Texture unnamed{NoTexture, 10, 10, false};
+    auto note_frame = [&](const Texture& first) {
+        open_draw_record();
+        draw_sprite(first, 100, 100, 1, 1, 0);
+        draw_sprite(unnamed, 700, 500, 1, 1, 0);
+    };
+    note_frame(*sprite);
+    draw_noted_calls(WholeFrame);
+    note_frame(*other);
+    EXPECT_TRUE(inside(noted_changes(), 705, 505)) << "it shows what the changed call bound";
+    drop_draw_record();
+    note_frame(*sprite);
+    EXPECT_TRUE(no_damage(noted_changes()));
+    drop_draw_record();
+}
+
+TEST_F(DrawRecord, DrawingOnlyTheChangesOverTheLastFrameGivesTheWholeFramesPixels)
+{
+    const SpritePlaces steps[] = {
+        {100, 100, 400, 0, 600},
+        {103.25f, 97.5f, 400, 0, 600},  // moved by fractions
+        {180, 280, 400, 0, 640},        // now under the turned sprite, mirrored one moved
+        {180, 280, 404, 45, 640},       // turned
+        {-60, 700, 404, 45, 1000},      // partly off the frame
+        {2917, 120, 404, 90, 1000},     // wholly off it
+        {880, 10, 404, 90, 1000},       // back, over the small sprite
+    };
+    note_moving_scene(*sprite, steps[0]);
+    draw_noted_calls(WholeFrame);
+    for (const SpritePlaces& places : steps) {
+        note_moving_scene(*sprite, places);
+        FrameDamage changes = noted_changes();
+        EXPECT_FALSE(changes.whole);
+        draw_noted_calls(changes);
+        std::vector<uint8_t> changedOnly = read_frame_rgb();
+
+        begin_test_frame();
+        note_moving_scene(*sprite, places);
+        draw_noted_calls(WholeFrame);
+        EXPECT_TRUE(read_frame_rgb() == changedOnly) << "sprite at " << places.movingX << ", " << places.movingY;
+    }
 }
 
 TEST_F(DrawRecord, WithoutARecordEveryCallDrawsAtOnce)

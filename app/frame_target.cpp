@@ -1,0 +1,128 @@
+#include "app/frame_target.h"
+
+#include "app/frame_place.h"
+#include "app/frame_presenting.h"
+#include "app/front_copies.h"
+#include "app/window.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/freeglut.h>
+#include <GL/glext.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+
+namespace {
+
+enum class FrameTarget { NothingYet, WindowCopiedFrom, OwnFrame, WindowSwapped };
+
+int WindowWidth, WindowHeight;            // as drawn into, from the last reshape
+FrameTarget LastDrawnInto = FrameTarget::NothingYet;
+bool OwnFrameUnavailable = false;         // the GL refused to make it
+GLuint OwnFrameBuffer;                    // 0 until made
+GLuint OwnFramePixels;                    // its colour render buffer
+
+bool window_is_the_frame()
+{
+    return WindowWidth == WindowSize.width && WindowHeight == WindowSize.height;
+}
+
+// Whether the GL made it: some offer no frame buffers.
+bool make_own_frame()
+{
+    glGenRenderbuffers(1, &OwnFramePixels);
+    glBindRenderbuffer(GL_RENDERBUFFER, OwnFramePixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, WindowSize.width, WindowSize.height);
+    glGenFramebuffers(1, &OwnFrameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, OwnFrameBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, OwnFramePixels);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        glDeleteFramebuffers(1, &OwnFrameBuffer);
+        glDeleteRenderbuffers(1, &OwnFramePixels);
+        OwnFrameBuffer = 0;
+        OwnFrameUnavailable = true;
+    }
+    return complete;
+}
+
+FrameTarget current_target()
+{
+    if (window_is_the_frame())
+        return front_copies_available() ? FrameTarget::WindowCopiedFrom : FrameTarget::WindowSwapped;
+    return OwnFrameUnavailable ? FrameTarget::WindowSwapped : FrameTarget::OwnFrame;
+}
+
+void scale_own_frame_into_window()
+{
+    FramePlace place = place_frame(WindowWidth, WindowHeight, WindowSize.width, WindowSize.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, OwnFrameBuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, WindowSize.width, WindowSize.height, place.x, place.y, place.x + place.width,
+                      place.y + place.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}
+
+void reshape_window(int width, int height)
+{
+    // A window larger than the GL can draw into crashes the software driver:
+    // it is given back at the largest size the GL takes.
+    GLint largest[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    int drawnWidth = std::min(width, int(largest[0]));
+    int drawnHeight = std::min(height, int(largest[1]));
+    if (drawnWidth != width || drawnHeight != height)
+        glutReshapeWindow(drawnWidth, drawnHeight);
+    bool resized = WindowWidth != 0 && (drawnWidth != WindowWidth || drawnHeight != WindowHeight);
+    WindowWidth = drawnWidth;
+    WindowHeight = drawnHeight;
+    glViewport(0, 0, WindowSize.width, WindowSize.height);
+    // The software driver takes a resized window's new size for its buffers
+    // at a swap, and they may be made anew at it: the window is drawn whole
+    // next. Its back buffer holds what the window shows, so the swap shows
+    // nothing new.
+    if (resized)
+        glutSwapBuffers();
+    if (LastDrawnInto != FrameTarget::OwnFrame)
+        LastDrawnInto = FrameTarget::NothingYet;
+    window_lost_its_frame();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, WindowSize.width, 0, WindowSize.height);
+}
+
+bool frame_holds_last_drawing()
+{
+    FrameTarget target = current_target();
+    return target == LastDrawnInto && target != FrameTarget::WindowSwapped;
+}
+
+void draw_into_frame()
+{
+    LastDrawnInto = current_target();
+    if (LastDrawnInto == FrameTarget::OwnFrame && OwnFrameBuffer == 0 && !make_own_frame())
+        LastDrawnInto = FrameTarget::WindowSwapped;
+    glBindFramebuffer(GL_FRAMEBUFFER, LastDrawnInto == FrameTarget::OwnFrame ? OwnFrameBuffer : 0);
+}
+
+void show_frame_in_window(const FrameDamage& changes)
+{
+    switch (LastDrawnInto) {
+    case FrameTarget::WindowCopiedFrom:
+        if (changes.whole)
+            copy_to_front({0, 0, WindowSize.width, WindowSize.height});
+        for (int index = 0; index < changes.count && !changes.whole; ++index)
+            copy_to_front(changes.areas[index]);
+        return;
+    case FrameTarget::OwnFrame:
+        scale_own_frame_into_window();
+        break;
+    default:
+        break;
+    }
+    glutSwapBuffers();
+}
