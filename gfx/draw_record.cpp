@@ -65,6 +65,23 @@ void draw_call(const DrawCall& call, const char* text)
         draw_sprite_call(call);
 }
 
+// A frame whose first call paints every pixel opaque, as the screens'
+// backgrounds do, shows nothing of the clear; clearing a part of the frame
+// costs the software rasteriser a drawing of its own.
+void clear_under(const DrawRecord& record)
+{
+    if (!record.calls.empty()) {
+        const DrawCall& first = record.calls.front();
+        bool opaqueSprite = first.kind == DrawKind::Sprite && !first.blended && first.texture != NoTexture &&
+                            first.angle == 0;
+        float halfWidth = 0.5f * std::abs(first.width), halfHeight = 0.5f * std::abs(first.height);
+        if (opaqueSprite && first.x - halfWidth <= 0 && first.y - halfHeight <= 0 &&
+            first.x + halfWidth >= FrameWidth && first.y + halfHeight >= FrameHeight)
+            return;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void draw_all(const DrawRecord& record)
 {
     for (const DrawCall& call : record.calls)
@@ -126,7 +143,7 @@ void draw_noted_calls(const FrameDamage& within)
 {
     RecordOpen = false;
     if (within.whole) {
-        glClear(GL_COLOR_BUFFER_BIT);
+        clear_under(Noted);
         draw_all(Noted);
     } else {
         // Each area is cleared and drawn whole, in the record's order, so
@@ -135,7 +152,7 @@ void draw_noted_calls(const FrameDamage& within)
         for (int index = 0; index < within.count; ++index) {
             const PixelArea& area = within.areas[index];
             glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
-            glClear(GL_COLOR_BUFFER_BIT);
+            clear_under(Noted);
             draw_all(Noted);
         }
         glDisable(GL_SCISSOR_TEST);
