@@ -14,7 +14,12 @@
 
 namespace {
 
-enum class FrameTarget { NothingYet, WindowCopiedFrom, OwnFrame, WindowSwapped };
+enum class FrameTarget {
+    NothingYet,       // nothing drawn since the window's buffers may have been made anew
+    WindowCopiedFrom, // the window's back buffer, copied to the front where it changed
+    OwnFrame,         // the game's frame buffer, scaled into the window
+    WindowSwapped,    // the window's back buffer, drawn whole and swapped
+};
 
 int WindowWidth, WindowHeight;            // as drawn into, from the last reshape
 FrameTarget LastDrawnInto = FrameTarget::NothingYet;
