@@ -15,17 +15,16 @@
 namespace {
 
 enum class FrameTarget {
-    NothingYet,       // nothing drawn since the window's buffers may have been made anew
-    WindowCopiedFrom, // the window's back buffer, copied to the front where it changed
-    OwnFrame,         // the game's frame buffer, scaled into the window
-    WindowSwapped,    // the window's back buffer, drawn whole and swapped
+    NothingYet, // nothing drawn since the window's buffers may have been made anew
+    Window,     // the window's back buffer
+    OwnFrame,   // the game's frame buffer, scaled into the window
 };
 
-int WindowWidth, WindowHeight;            // as drawn into, from the last reshape
+int WindowWidth, WindowHeight;    // as drawn into, from the last reshape
 FrameTarget LastDrawnInto = FrameTarget::NothingYet;
-bool OwnFrameUnavailable = false;         // the GL refused to make it
-GLuint OwnFrameBuffer;                    // 0 until made
-GLuint OwnFramePixels;                    // its colour render buffer
+bool OwnFrameUnavailable = false; // the GL refused to make it
+GLuint OwnFrameBuffer;            // 0 until made
+GLuint OwnFramePixels;            // its colour render buffer
 
 bool window_is_the_frame()
 {
@@ -54,20 +53,36 @@ bool make_own_frame()
 
 FrameTarget current_target()
 {
-    if (window_is_the_frame())
-        return front_copies_available() ? FrameTarget::WindowCopiedFrom : FrameTarget::WindowSwapped;
-    return OwnFrameUnavailable ? FrameTarget::WindowSwapped : FrameTarget::OwnFrame;
+    return window_is_the_frame() || OwnFrameUnavailable ? FrameTarget::Window : FrameTarget::OwnFrame;
 }
 
-void scale_own_frame_into_window()
+FramePlace frame_place()
 {
-    FramePlace place = place_frame(WindowWidth, WindowHeight, WindowSize.width, WindowSize.height);
+    if (LastDrawnInto != FrameTarget::OwnFrame)
+        return {0, 0, WindowSize.width, WindowSize.height};
+    return place_frame(WindowWidth, WindowHeight, WindowSize.width, WindowSize.height);
+}
+
+void scale_own_frame_into_window(const FramePlace& place)
+{
     glBindFramebuffer(GL_READ_FRAMEBUFFER, OwnFrameBuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, WindowSize.width, WindowSize.height, place.x, place.y, place.x + place.width,
                       place.y + place.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Each changed area alone, scaled as the whole frame is, so that its pixels
+// come out as in a copy of the whole.
+void scale_areas_into_window(const FramePlace& place, const FrameDamage& changes)
+{
+    glEnable(GL_SCISSOR_TEST);
+    for (int index = 0; index < changes.count; ++index) {
+        PixelArea area = window_pixels_of(place, changes.areas[index], WindowSize.width, WindowSize.height);
+        glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
+        scale_own_frame_into_window(place);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }
@@ -87,9 +102,9 @@ void reshape_window(int width, int height)
     WindowHeight = drawnHeight;
     glViewport(0, 0, WindowSize.width, WindowSize.height);
     // The software driver takes a resized window's new size for its buffers
-    // at a swap, and they may be made anew at it: the window is drawn whole
-    // next. Its back buffer holds what the window shows, so the swap shows
-    // nothing new.
+    // at a swap, and they may be made anew at it: the window gets the whole
+    // frame next. Its back buffer holds what the window shows, so the swap
+    // shows nothing new.
     if (resized)
         glutSwapBuffers();
     if (LastDrawnInto != FrameTarget::OwnFrame)
@@ -103,31 +118,41 @@ void reshape_window(int width, int height)
 bool frame_holds_last_drawing()
 {
     FrameTarget target = current_target();
-    return target == LastDrawnInto && target != FrameTarget::WindowSwapped;
+    // A swapped back buffer holds nothing certain.
+    return target == LastDrawnInto && (target == FrameTarget::OwnFrame || front_copies_available());
 }
 
 void draw_into_frame()
 {
     LastDrawnInto = current_target();
     if (LastDrawnInto == FrameTarget::OwnFrame && OwnFrameBuffer == 0 && !make_own_frame())
-        LastDrawnInto = FrameTarget::WindowSwapped;
+        LastDrawnInto = FrameTarget::Window;
     glBindFramebuffer(GL_FRAMEBUFFER, LastDrawnInto == FrameTarget::OwnFrame ? OwnFrameBuffer : 0);
 }
 
 void show_frame_in_window(const FrameDamage& changes)
 {
-    switch (LastDrawnInto) {
-    case FrameTarget::WindowCopiedFrom:
-        if (changes.whole)
-            copy_to_front({0, 0, WindowSize.width, WindowSize.height});
-        for (int index = 0; index < changes.count && !changes.whole; ++index)
-            copy_to_front(changes.areas[index]);
-        return;
-    case FrameTarget::OwnFrame:
-        scale_own_frame_into_window();
-        break;
-    default:
-        break;
+    bool copies = front_copies_available();
+    bool whole = changes.whole || !copies;
+    FramePlace place = frame_place();
+    if (LastDrawnInto == FrameTarget::OwnFrame) {
+        if (!whole) {
+            scale_areas_into_window(place, changes);
+        } else {
+            // The bars beside the frame.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            scale_own_frame_into_window(place);
+        }
     }
-    glutSwapBuffers();
+    if (!copies) {
+        glutSwapBuffers();
+        return;
+    }
+    if (whole) {
+        copy_to_front({0, 0, WindowWidth, WindowHeight});
+        return;
+    }
+    for (int index = 0; index < changes.count; ++index)
+        copy_to_front(window_pixels_of(place, changes.areas[index], WindowSize.width, WindowSize.height));
 }

@@ -1,14 +1,17 @@
 #pragma once
 // Where the screens' frame, WindowSize pixels, is drawn, and how it reaches
-// the window. Where it can, the place drawn into keeps the last frame's
-// pixels, so that a frame that changed little is drawn only where it changed
+// the window. The place drawn into keeps the last frame's pixels where it
+// can, so that a frame that changed little is drawn only where it changed
 // (gfx/frame_damage.h):
-// - a window of the frame's size on a software renderer: its back buffer,
-//   copied to the front where it changed (app/front_copies.h);
-// - a window of any other size: a frame buffer of the game's own, scaled
+// - in a window of the frame's size, the window's back buffer;
+// - in a window of any other size, a frame buffer of the game's own, scaled
 //   into the window by the largest factor that fits (app/frame_place.h), its
-//   4:3 kept with black bars, its pixels kept sharp, then swapped;
-// - otherwise, or where the GL offers neither: the window, drawn whole and swapped.
+//   4:3 kept with black bars, its pixels kept sharp: only the changed areas
+//   when the window keeps the rest.
+// On a software renderer the window's back buffer is never swapped, and the
+// changed parts are copied to the front (app/front_copies.h); elsewhere it
+// gets the whole frame and is swapped. A GL without frame buffers has the
+// screens draw straight into the window, whatever its size.
 
 #include "gfx/frame_damage.h"
 

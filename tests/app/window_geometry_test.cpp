@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 struct PlaceCase {
@@ -30,6 +32,47 @@ TEST(FramePlace, TheLargestFrameOfItsShapeCentredBetweenBars)
         EXPECT_EQ(place.y, c.expected.y) << c.what;
         EXPECT_EQ(place.width, c.expected.width) << c.what;
         EXPECT_EQ(place.height, c.expected.height) << c.what;
+    }
+}
+
+// The frame column or row a window column or row shows when the frame is
+// scaled into its place with nearest filtering: the one under its centre.
+int64_t shown_frame_pixel(int window, int placeStart, int placeSide, int frameSide)
+{
+    return int64_t((double(window) + 0.5 - placeStart) * frameSide / placeSide);
+}
+
+TEST(FramePlace, AFrameAreasWindowPixelsAreAllThatShowItAndLittleMore)
+{
+    const FramePlace places[] = {
+        {0, 0, 1024, 768}, {0, 0, 2048, 1536}, {213, 0, 2133, 1600}, {0, 0, 736, 552}, {171, 0, 1024, 768}};
+    const PixelArea areas[] = {{0, 0, 1024, 768}, {199, 89, 252, 191}, {0, 700, 3, 768}, {1023, 0, 1024, 1}};
+    for (const FramePlace& place : places) {
+        for (const PixelArea& area : areas) {
+            PixelArea window = window_pixels_of(place, area, 1024, 768);
+            struct Side {
+                int from, to, windowFrom, windowTo, placeStart, placeSide, frameSide;
+            };
+            const Side sides[] = {
+                {area.left, area.right, window.left, window.right, place.x, place.width, 1024},
+                {area.bottom, area.top, window.bottom, window.top, place.y, place.height, 768},
+            };
+            for (const Side& side : sides) {
+                int showing = 0;
+                for (int pixel = side.placeStart; pixel < side.placeStart + side.placeSide; ++pixel) {
+                    int64_t shown = shown_frame_pixel(pixel, side.placeStart, side.placeSide, side.frameSide);
+                    if (shown < side.from || shown >= side.to)
+                        continue;
+                    showing += 1;
+                    EXPECT_TRUE(pixel >= side.windowFrom && pixel < side.windowTo)
+                        << "window pixel " << pixel << " of a place " << place.width << " wide";
+                }
+                EXPECT_GE(side.windowFrom, side.placeStart);
+                EXPECT_LE(side.windowTo, side.placeStart + side.placeSide);
+                // The scaled extent, a pixel of rounding and a pixel more each way.
+                EXPECT_LE(side.windowTo - side.windowFrom, showing + 4) << "a place " << place.width << " wide";
+            }
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// frame-shots DIR [--as-before]: runs the game's real frames with the replay's
+// frame-shots DIR [--as-before | --scaled]: runs the game's real frames with the replay's
 // clock (1/60 s a frame) and a keyboard pressed here. Every frame's presented
 // picture goes into DIR/frames.txt as a checksum, one line a frame, and a few
 // are saved whole as DIR/NAME.ppm: the menu's first frame, the menu with
@@ -6,7 +6,7 @@
 // after walking and panning (so that no block edge lies on the rasteriser's
 // 64-pixel tiles), the game-over display and a credits frame.
 // DIR/setup.txt says how the frames were drawn: how many areas were drawn
-// alone, how many frames were swapped, and whether the window was scaled into.
+// alone, how many frames were swapped and how many copies scaled the frame into the window.
 //
 // --as-before draws them as the game used to: with a depth buffer cleared
 // every frame, with the two JPEG blocks, which the texture table asks to
@@ -16,8 +16,12 @@
 // whole and swapped, as the window's back buffer is not offered as kept
 // (GLX_MESA_copy_sub_buffer hidden). The rasteriser's thread count is the
 // caller's to set.
+//
+// --scaled draws them in a window of twice the frame's size, where each
+// frame pixel must show as a square of 2 x 2 window pixels of its colour.
 
 #include "app/frame_loop.h"
+#include "app/frame_target.h"
 #include "app/game_start.h"
 #include "app/rasteriser_threads.h"
 #include "game/actors.h"
@@ -44,7 +48,7 @@ bool AsBefore;
 std::string ShotDirectory;
 int AreasDrawnAlone;
 int FramesSwapped;
-int FramesScaled;
+int ScaledCopies;
 
 template <typename Function>
 Function next_definition(const char* name)
@@ -87,7 +91,7 @@ extern "C" void glBlitFramebuffer(GLint fromX0, GLint fromY0, GLint fromX1, GLin
 {
     static auto real = next_definition<void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
                                                 GLenum)>("glBlitFramebuffer");
-    FramesScaled += 1;
+    ScaledCopies += 1;
     real(fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1, mask, filter);
 }
 
@@ -129,6 +133,14 @@ namespace {
 std::ofstream FrameChecksums;
 
 void ignore_redisplay() {}
+
+int ReshapedWidth; // the window's width at GLUT's last reshape
+
+void reshape_and_note(int width, int height)
+{
+    reshape_window(width, height);
+    ReshapedWidth = width;
+}
 
 void run_frames(int count, std::initializer_list<int> keys = {})
 {
@@ -197,24 +209,28 @@ void save_setup()
          << "opaque_alpha_bits " << backgroundAlphaBits << "\n"
          << "areas_drawn_alone " << AreasDrawnAlone << "\n"
          << "frames_swapped " << FramesSwapped << "\n"
-         << "frames_scaled " << FramesScaled << "\n";
+         << "scaled_copies " << ScaledCopies << "\n";
 }
 
 }
 
 int main(int argumentCount, char** arguments)
 {
-    if (argumentCount < 2 || argumentCount > 3 || (argumentCount == 3 && std::strcmp(arguments[2], "--as-before"))) {
-        std::fprintf(stderr, "usage: frame-shots DIR [--as-before]\n");
+    bool scaled = argumentCount == 3 && std::strcmp(arguments[2], "--scaled") == 0;
+    AsBefore = argumentCount == 3 && std::strcmp(arguments[2], "--as-before") == 0;
+    if (argumentCount < 2 || argumentCount > 3 || (argumentCount == 3 && !scaled && !AsBefore)) {
+        std::fprintf(stderr, "usage: frame-shots DIR [--as-before | --scaled]\n");
         return 2;
     }
     ShotDirectory = arguments[1];
-    AsBefore = argumentCount == 3;
 
     start_sdl();
     start_game();
     glutDisplayFunc(ignore_redisplay);
-    show_window_whole();
+    glutReshapeFunc(reshape_and_note);
+    show_window_whole(scaled ? 2 : 1);
+    while (ReshapedWidth != 1024 * (scaled ? 2 : 1))
+        glutMainLoopEvent();
     if (AsBefore) {
         hold_opaque_pictures_without_alpha();
         TextureTable[BrickBlockTexture].transparent = true;

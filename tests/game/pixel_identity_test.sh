@@ -8,25 +8,32 @@
 # Both runs must also really differ in how they drew. In its window of the
 # frame's own size on the software renderer the game draws only the areas
 # that changed into the window's back buffer and swaps nothing; the
-# reference draws every changed frame whole and swaps it.
+# reference draws every changed frame whole and swaps it. In a window of
+# twice the frame's size, on a screen of an X server of the test's own,
+# every frame shows each of its pixels as a square of 2 x 2 window pixels.
 # Usage: pixel_identity_test.sh BUILD-FOLDER   (run under an X server of its own)
 set -eu
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-mkdir "$work/game" "$work/before"
+. "$(dirname "$0")/../program/program_helpers.sh"
+server=""
+trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+
+mkdir "$work/game" "$work/before" "$work/scaled"
 cd "$build"
 env -u LP_NUM_THREADS SDL_AUDIODRIVER=dummy tests/game/frame-shots "$work/game"
 LP_NUM_THREADS=$(nproc) SDL_AUDIODRIVER=dummy tests/game/frame-shots "$work/before" --as-before
+start_xvfb 2048x1536x24
+DISPLAY=$server_display env -u LP_NUM_THREADS SDL_AUDIODRIVER=dummy tests/game/frame-shots "$work/scaled" --scaled
 
 setting() { awk -v name="$2" '$1 == name { print $2 }' "$work/$1/setup.txt"; }
 [ "$(setting game depth_bits)" -eq 0 ] || fail "the game's window has a depth buffer"
 [ "$(setting before depth_bits)" -gt 0 ] || fail "the reference window has no depth buffer"
 [ "$(setting game blocks_blended)" = 00 ] || fail "the game blends its JPEG blocks"
 [ "$(setting before blocks_blended)" = 11 ] || fail "the reference does not blend the blocks"
-[ "$(setting game frames_scaled)" -eq 0 ] || fail "at 1024 x 768 the game scaled $(setting game frames_scaled) frames"
+[ "$(setting game scaled_copies)" -eq 0 ] || fail "at 1024 x 768 the game scaled $(setting game scaled_copies) frames"
+[ "$(setting scaled scaled_copies)" -gt 0 ] || fail "at 2048 x 1536 the game did not scale the frame"
 [ "$(setting before areas_drawn_alone)" -eq 0 ] || fail "the reference drew areas alone"
 [ "$(setting before frames_swapped)" -gt 0 ] || fail "the reference swapped no frame"
 if grep -q '^renderer llvmpipe' "$work/game/setup.txt"; then
@@ -52,8 +59,10 @@ for shot in menu menu-continue new-game scrolled game-over credits; do
 done
 cmp -s "$work/game/frames.txt" "$work/before/frames.txt" ||
   fail "presented frames differ, first at: $(diff "$work/game/frames.txt" "$work/before/frames.txt" | sed -n 2p)"
+cmp -s "$work/game/frames.txt" "$work/scaled/frames.txt" ||
+  fail "frames scaled twice differ, first at: $(diff "$work/game/frames.txt" "$work/scaled/frames.txt" | sed -n 2p)"
 [ "$(awk '{ print $5 }' "$work/game/frames.txt" | sort -u | wc -l)" -gt 100 ] ||
   fail "fewer than 100 different frames: the frames prove little"
 echo "$(wc -l <"$work/game/frames.txt") frames of the menu, play, scrolled play, game over and credits:" \
-     "the same pixels as before" \
+     "the same pixels as before, and scaled twice" \
      "($(setting game rasteriser_threads) against $(setting before rasteriser_threads) rasteriser threads)"
