@@ -34,6 +34,23 @@ bool same_call(const DrawRecord& aRecord, const DrawCall& a, const DrawRecord& b
            aRecord.text.compare(a.textStart, a.textLength, bRecord.text, b.textStart, b.textLength) == 0;
 }
 
+struct FrameExtent {
+    float left, bottom, right, top; // frame units
+};
+
+// What a sprite call may cover: an upright sprite's place is its centre, and
+// turned, it stays within its half diagonal.
+FrameExtent sprite_extent(const DrawCall& call)
+{
+    if (call.kind == DrawKind::MirroredSprite)
+        return {std::min(call.x, call.x + call.width), std::min(call.y, call.y + call.height),
+                std::max(call.x, call.x + call.width), std::max(call.y, call.y + call.height)};
+    float halfWidth = 0.5f * std::abs(call.width), halfHeight = 0.5f * std::abs(call.height);
+    if (call.angle != 0)
+        halfWidth = halfHeight = std::hypot(halfWidth, halfHeight);
+    return {call.x - halfWidth, call.y - halfHeight, call.x + halfWidth, call.y + halfHeight};
+}
+
 // The pixels a sprite may colour. Texts change the whole frame: their
 // glyphs' extents are not kept, and in play they change seldom.
 void add_call_damage(FrameDamage& damage, const DrawCall& call)
@@ -42,19 +59,8 @@ void add_call_damage(FrameDamage& damage, const DrawCall& call)
         damage.whole = true;
         return;
     }
-    float left = std::min(call.x, call.x + call.width), right = std::max(call.x, call.x + call.width);
-    float bottom = std::min(call.y, call.y + call.height), top = std::max(call.y, call.y + call.height);
-    if (call.kind == DrawKind::Sprite) {
-        // An upright sprite's place is its centre; turned, it stays within its half diagonal.
-        float halfWidth = 0.5f * std::abs(call.width), halfHeight = 0.5f * std::abs(call.height);
-        if (call.angle != 0)
-            halfWidth = halfHeight = std::hypot(halfWidth, halfHeight);
-        left = call.x - halfWidth;
-        right = call.x + halfWidth;
-        bottom = call.y - halfHeight;
-        top = call.y + halfHeight;
-    }
-    add_damage(damage, pixels_around(left, bottom, right, top));
+    FrameExtent extent = sprite_extent(call);
+    add_damage(damage, pixels_around(extent.left, extent.bottom, extent.right, extent.top));
 }
 
 void draw_call(const DrawCall& call, const char* text)
@@ -72,11 +78,11 @@ void clear_under(const DrawRecord& record)
 {
     if (!record.calls.empty()) {
         const DrawCall& first = record.calls.front();
-        bool opaqueSprite = first.kind == DrawKind::Sprite && !first.blended && first.texture != NoTexture &&
-                            first.angle == 0;
-        float halfWidth = 0.5f * std::abs(first.width), halfHeight = 0.5f * std::abs(first.height);
-        if (opaqueSprite && first.x - halfWidth <= 0 && first.y - halfHeight <= 0 &&
-            first.x + halfWidth >= FrameWidth && first.y + halfHeight >= FrameHeight)
+        bool opaqueUpright = first.kind == DrawKind::Sprite && !first.blended && first.texture != NoTexture &&
+                             first.angle == 0;
+        FrameExtent extent = sprite_extent(first);
+        if (opaqueUpright && extent.left <= 0 && extent.bottom <= 0 && extent.right >= FrameWidth &&
+            extent.top >= FrameHeight)
             return;
     }
     glClear(GL_COLOR_BUFFER_BIT);
