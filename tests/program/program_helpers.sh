@@ -118,3 +118,31 @@ preloadable() {
 
 # Cleans up whatever game is still running when the test ends.
 trap 'kill -9 "$game_pid" 2>/dev/null || true' EXIT
+
+# Starts a window manager on $DISPLAY (openbox, or xfwm4 without its
+# compositor, which keeps its settings on a D-Bus session of its own), in a
+# process group of its own, and waits until it has taken the screen; sets
+# manager. stop_window_manager ends it and whatever it started.
+start_window_manager() {
+  case $1 in
+    openbox) setsid openbox --sm-disable >/dev/null 2>&1 & ;;
+    xfwm4) setsid dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 & ;;
+    *) fail "no window manager called $1" ;;
+  esac
+  manager=$!
+  tries=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] && kill -0 "$manager" 2>/dev/null || fail "$1 did not take the screen"
+    sleep 0.1
+  done
+}
+stop_window_manager() {
+  [ -n "$manager" ] || return 0
+  kill -- "-$manager" 2>/dev/null || true
+  wait "$manager" 2>/dev/null || true
+  manager=""
+  # A manager that is gone leaves its word on the root window, which the next
+  # client would take for a manager still there.
+  xprop -root -remove _NET_SUPPORTING_WM_CHECK
+}
