@@ -4,6 +4,7 @@
 #include "app/frame_presenting.h"
 #include "app/front_copies.h"
 #include "app/window.h"
+#include "app/x_errors.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/freeglut.h>
@@ -105,8 +106,11 @@ void reshape_window(int width, int height)
     // at a swap, and they may be made anew at it: the window gets the whole
     // frame next. Its back buffer holds what the window shows, so the swap
     // shows nothing new.
-    if (resized)
+    if (resized) {
+        begin_showing_frame();
         glutSwapBuffers();
+        end_showing_frame();
+    }
     if (LastDrawnInto != FrameTarget::OwnFrame)
         LastDrawnInto = FrameTarget::NothingYet;
     window_lost_its_frame();
@@ -130,7 +134,9 @@ void draw_into_frame()
     glBindFramebuffer(GL_FRAMEBUFFER, LastDrawnInto == FrameTarget::OwnFrame ? OwnFrameBuffer : 0);
 }
 
-void show_frame_in_window(const FrameDamage& changes)
+namespace {
+
+void send_frame_to_window(const FrameDamage& changes)
 {
     bool copies = front_copies_available();
     bool whole = changes.whole || !copies;
@@ -150,9 +156,21 @@ void show_frame_in_window(const FrameDamage& changes)
         return;
     }
     if (whole) {
-        copy_to_front({0, 0, WindowWidth, WindowHeight});
+        const PixelArea window{0, 0, WindowWidth, WindowHeight};
+        copy_to_front(&window, 1);
         return;
     }
+    PixelArea shown[MostDamagedAreas];
     for (int index = 0; index < changes.count; ++index)
-        copy_to_front(window_pixels_of(place, changes.areas[index], WindowSize.width, WindowSize.height));
+        shown[index] = window_pixels_of(place, changes.areas[index], WindowSize.width, WindowSize.height);
+    copy_to_front(shown, changes.count);
+}
+
+}
+
+void show_frame_in_window(const FrameDamage& changes)
+{
+    begin_showing_frame();
+    send_frame_to_window(changes);
+    end_showing_frame();
 }

@@ -2,6 +2,8 @@
 
 #include "app/glx_extensions.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int RendererAcceleratedAttribute = 0x8186; // GLX_RENDERER_ACCELERATED_MESA
@@ -20,6 +22,15 @@ bool renderer_is_unaccelerated(Display* display)
     return query && query(RendererAcceleratedAttribute, &accelerated) && accelerated == 0;
 }
 
+PixelArea cut_to_window(PixelArea area, int32_t width, int32_t height)
+{
+    area.left = std::max(area.left, 0);
+    area.bottom = std::max(area.bottom, 0);
+    area.right = std::min(area.right, width);
+    area.top = std::min(area.top, height);
+    return area;
+}
+
 }
 
 bool front_copies_available()
@@ -34,8 +45,18 @@ bool front_copies_available()
     return available;
 }
 
-void copy_to_front(const PixelArea& area)
+void copy_to_front(const PixelArea* areas, int count)
 {
-    CopyToFront(glXGetCurrentDisplay(), glXGetCurrentDrawable(), area.left, area.bottom, area.right - area.left,
-                area.top - area.bottom);
+    Display* display = glXGetCurrentDisplay();
+    GLXDrawable window = glXGetCurrentDrawable();
+    Window root;
+    int x, y;
+    unsigned int width, height, border, depth;
+    if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return;
+    for (int index = 0; index < count; ++index) {
+        PixelArea area = cut_to_window(areas[index], int32_t(width), int32_t(height));
+        if (area.right > area.left && area.top > area.bottom)
+            CopyToFront(display, window, area.left, area.bottom, area.right - area.left, area.top - area.bottom);
+    }
 }

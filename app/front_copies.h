@@ -10,5 +10,7 @@
 // accelerated (GLX_MESA_query_renderer) and copies parts of its back buffer.
 // Asked once, with the window's context current.
 bool front_copies_available();
-// Copies one area of the back buffer to the window, the GL's drawing flushed first.
-void copy_to_front(const PixelArea& area);
+// Copies areas of the back buffer to the window, each cut to the window's
+// size now, which may be smaller than its last reshape said: a copy from
+// outside the window's buffers is an X error.
+void copy_to_front(const PixelArea* areas, int count);

@@ -9,6 +9,7 @@
 #include "app/window_exposure.h"
 #include "app/window_fit.h"
 #include "app/window_identity.h"
+#include "app/x_errors.h"
 #include "platform/glut_keyboard.h"
 
 #include <GL/freeglut.h>
@@ -26,6 +27,7 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     open_display_check();
     choose_rasteriser_threads();
     route_glut_errors();
+    route_x_errors(window_lost_its_frame);
     int argumentCount = 1;
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);

@@ -49,9 +49,7 @@ bool write_error_file(const char* text, size_t length)
     return false;
 }
 
-}
-
-[[noreturn]] void abort_with_message(const std::string& text)
+void tell_failure(const std::string& text)
 {
     // Standard error first: the message reaches the user whatever stands at ERROR.txt.
     write_standard_error_line(text.data(), text.size());
@@ -61,7 +59,20 @@ bool write_error_file(const char* text, size_t length)
                                    ErrorFileName, std::strerror(errno));
         write_standard_error_line(line, std::min(size_t(length), sizeof line - 1));
     }
+}
+
+}
+
+[[noreturn]] void abort_with_message(const std::string& text)
+{
+    tell_failure(text);
     std::exit(1);
+}
+
+[[noreturn]] void abort_with_message_at_once(const std::string& text)
+{
+    tell_failure(text);
+    _exit(1);
 }
 
 [[noreturn]] void abort_with_fixed_message(const char* text)

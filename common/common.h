@@ -12,6 +12,11 @@
 // line on standard error says so.
 [[noreturn]] void abort_with_message(const std::string& text);
 
+// The same without the exit handlers, for when what they would close is
+// gone or busy: freeglut's would talk to a lost X connection once more, or
+// wait on one that Xlib holds while it reports an error.
+[[noreturn]] void abort_with_message_at_once(const std::string& text);
+
 // The same for when memory has run out: allocates nothing, says nothing
 // more when ERROR.txt cannot be written, and ends at once, without the
 // exit handlers.
