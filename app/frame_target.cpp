@@ -1,12 +1,13 @@
+#define GL_GLEXT_PROTOTYPES
 #include "app/frame_target.h"
 
 #include "app/frame_place.h"
-#include "app/frame_presenting.h"
 #include "app/front_copies.h"
+#include "app/sharp_scaling.h"
 #include "app/window.h"
 #include "app/x_errors.h"
+#include "gfx/gl_capabilities.h"
 
-#define GL_GLEXT_PROTOTYPES
 #include <GL/freeglut.h>
 #include <GL/glext.h>
 #include <GL/glu.h>
@@ -25,27 +26,40 @@ int WindowWidth, WindowHeight;    // as drawn into, from the last reshape
 FrameTarget LastDrawnInto = FrameTarget::NothingYet;
 bool OwnFrameUnavailable = false; // the GL refused to make it
 GLuint OwnFrameBuffer;            // 0 until made
-GLuint OwnFramePixels;            // its colour render buffer
+GLuint OwnFramePixels;            // its colour texture, sampled by the even scaling
 
 bool window_is_the_frame()
 {
     return WindowWidth == WindowSize.width && WindowHeight == WindowSize.height;
 }
 
-// Whether the GL made it: some offer no frame buffers.
+// Asked once, with the window's context current. An indirect context's
+// server refuses any call about frame buffers from a GL that has none.
+bool frame_buffers_offered()
+{
+    static const bool offered = gl_offers_frame_buffers();
+    return offered;
+}
+
+// Whether the GL made it.
 bool make_own_frame()
 {
-    glGenRenderbuffers(1, &OwnFramePixels);
-    glBindRenderbuffer(GL_RENDERBUFFER, OwnFramePixels);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, WindowSize.width, WindowSize.height);
+    glGenTextures(1, &OwnFramePixels);
+    glBindTexture(GL_TEXTURE_2D, OwnFramePixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, WindowSize.width, WindowSize.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glGenFramebuffers(1, &OwnFrameBuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, OwnFrameBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, OwnFramePixels);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, OwnFramePixels, 0);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         glDeleteFramebuffers(1, &OwnFrameBuffer);
-        glDeleteRenderbuffers(1, &OwnFramePixels);
+        glDeleteTextures(1, &OwnFramePixels);
         OwnFrameBuffer = 0;
         OwnFrameUnavailable = true;
     }
@@ -54,7 +68,8 @@ bool make_own_frame()
 
 FrameTarget current_target()
 {
-    return window_is_the_frame() || OwnFrameUnavailable ? FrameTarget::Window : FrameTarget::OwnFrame;
+    return window_is_the_frame() || OwnFrameUnavailable || !frame_buffers_offered() ? FrameTarget::Window
+                                                                                   : FrameTarget::OwnFrame;
 }
 
 FramePlace frame_place()
@@ -64,10 +79,20 @@ FramePlace frame_place()
     return place_frame(WindowWidth, WindowHeight, WindowSize.width, WindowSize.height);
 }
 
+bool scaled_by_whole_factor(const FramePlace& place)
+{
+    return place.width % WindowSize.width == 0 && place.height % WindowSize.height == 0 &&
+           place.width / WindowSize.width == place.height / WindowSize.height;
+}
+
 void scale_own_frame_into_window(const FramePlace& place)
 {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!scaled_by_whole_factor(place) && sharp_scaling_available()) {
+        draw_sharply_scaled(OwnFramePixels, WindowSize.width, WindowSize.height, place, WindowWidth, WindowHeight);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, OwnFrameBuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, WindowSize.width, WindowSize.height, place.x, place.y, place.x + place.width,
                       place.y + place.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -85,56 +110,6 @@ void scale_areas_into_window(const FramePlace& place, const FrameDamage& changes
     }
     glDisable(GL_SCISSOR_TEST);
 }
-
-}
-
-void reshape_window(int width, int height)
-{
-    // A window larger than the GL can draw into crashes the software driver:
-    // it is given back at the largest size the GL takes.
-    GLint largest[2] = {0, 0};
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
-    int drawnWidth = std::min(width, int(largest[0]));
-    int drawnHeight = std::min(height, int(largest[1]));
-    if (drawnWidth != width || drawnHeight != height)
-        glutReshapeWindow(drawnWidth, drawnHeight);
-    bool resized = WindowWidth != 0 && (drawnWidth != WindowWidth || drawnHeight != WindowHeight);
-    WindowWidth = drawnWidth;
-    WindowHeight = drawnHeight;
-    glViewport(0, 0, WindowSize.width, WindowSize.height);
-    // The software driver takes a resized window's new size for its buffers
-    // at a swap, and they may be made anew at it: the window gets the whole
-    // frame next. Its back buffer holds what the window shows, so the swap
-    // shows nothing new.
-    if (resized) {
-        begin_showing_frame();
-        glutSwapBuffers();
-        end_showing_frame();
-    }
-    if (LastDrawnInto != FrameTarget::OwnFrame)
-        LastDrawnInto = FrameTarget::NothingYet;
-    window_lost_its_frame();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluOrtho2D(0, WindowSize.width, 0, WindowSize.height);
-}
-
-bool frame_holds_last_drawing()
-{
-    FrameTarget target = current_target();
-    // A swapped back buffer holds nothing certain.
-    return target == LastDrawnInto && (target == FrameTarget::OwnFrame || front_copies_available());
-}
-
-void draw_into_frame()
-{
-    LastDrawnInto = current_target();
-    if (LastDrawnInto == FrameTarget::OwnFrame && OwnFrameBuffer == 0 && !make_own_frame())
-        LastDrawnInto = FrameTarget::Window;
-    glBindFramebuffer(GL_FRAMEBUFFER, LastDrawnInto == FrameTarget::OwnFrame ? OwnFrameBuffer : 0);
-}
-
-namespace {
 
 void send_frame_to_window(const FrameDamage& changes)
 {
@@ -166,6 +141,51 @@ void send_frame_to_window(const FrameDamage& changes)
     copy_to_front(shown, changes.count);
 }
 
+}
+
+void fit_frame_to_window(int width, int height)
+{
+    // A window larger than the GL can draw into crashes the software driver:
+    // it is given back at the largest size the GL takes, when it says one.
+    GLint largest[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    int drawnWidth = largest[0] > 0 ? std::min(width, int(largest[0])) : width;
+    int drawnHeight = largest[1] > 0 ? std::min(height, int(largest[1])) : height;
+    if (drawnWidth != width || drawnHeight != height)
+        glutReshapeWindow(drawnWidth, drawnHeight);
+    bool resized = WindowWidth != 0 && (drawnWidth != WindowWidth || drawnHeight != WindowHeight);
+    WindowWidth = drawnWidth;
+    WindowHeight = drawnHeight;
+    glViewport(0, 0, WindowSize.width, WindowSize.height);
+    // The software driver takes a resized window's new size for its buffers
+    // at a swap, and they may be made anew at it. Its back buffer holds what
+    // the window shows, so the swap shows nothing new.
+    if (resized) {
+        begin_showing_frame();
+        glutSwapBuffers();
+        end_showing_frame();
+    }
+    if (LastDrawnInto != FrameTarget::OwnFrame)
+        LastDrawnInto = FrameTarget::NothingYet;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, WindowSize.width, 0, WindowSize.height);
+}
+
+bool frame_holds_last_drawing()
+{
+    FrameTarget target = current_target();
+    // A swapped back buffer holds nothing certain.
+    return target == LastDrawnInto && (target == FrameTarget::OwnFrame || front_copies_available());
+}
+
+void draw_into_frame()
+{
+    LastDrawnInto = current_target();
+    if (LastDrawnInto == FrameTarget::OwnFrame && OwnFrameBuffer == 0 && !make_own_frame())
+        LastDrawnInto = FrameTarget::Window;
+    if (frame_buffers_offered())
+        glBindFramebuffer(GL_FRAMEBUFFER, LastDrawnInto == FrameTarget::OwnFrame ? OwnFrameBuffer : 0);
 }
 
 void show_frame_in_window(const FrameDamage& changes)

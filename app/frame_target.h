@@ -6,8 +6,9 @@
 // - in a window of the frame's size, the window's back buffer;
 // - in a window of any other size, a frame buffer of the game's own, scaled
 //   into the window by the largest factor that fits (app/frame_place.h), its
-//   4:3 kept with black bars, its pixels kept sharp: only the changed areas
-//   when the window keeps the rest.
+//   4:3 kept with black bars: by a whole factor with nearest pixels, by any
+//   other with even ones (app/sharp_scaling.h); only the changed areas when
+//   the window keeps the rest.
 // On a software renderer the window's back buffer is never swapped, and the
 // changed parts are copied to the front (app/front_copies.h); elsewhere it
 // gets the whole frame and is swapped. A GL without frame buffers has the
@@ -15,9 +16,10 @@
 
 #include "gfx/frame_damage.h"
 
-// GLUT's reshape callback: the viewport and the projection span the frame,
-// whatever the window's size.
-void reshape_window(int width, int height);
+// After the window's size changed: the viewport and the projection span the
+// frame, whatever that size. The window's buffers may be new; the caller
+// makes sure that the next frame is shown whole.
+void fit_frame_to_window(int width, int height);
 
 // Whether the place the next frame is drawn into still holds every pixel of the last frame drawn.
 bool frame_holds_last_drawing();

@@ -49,3 +49,9 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
 }
+
+void reshape_window(int width, int height)
+{
+    fit_frame_to_window(width, height);
+    window_lost_its_frame();
+}

@@ -14,3 +14,7 @@ extern WindowSizeRecord WindowSize;
 
 // Also hands GLUT display_frame (app/frame_loop.h) as the display callback.
 void create_window(WindowSizeRecord& size, int width, int height, const std::string& title);
+
+// GLUT's reshape callback: the frame fitted to the window's new size
+// (app/frame_target.h), which then gets the next frame whole.
+void reshape_window(int width, int height);

@@ -1,23 +1,16 @@
 #define GL_GLEXT_PROTOTYPES
 #include "gfx/offscreen_picture.h"
 
+#include "gfx/gl_capabilities.h"
 #include "gfx/texture_upload.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace {
-
-// Frame buffer objects are core from OpenGL 3.0 on.
-bool draws_off_the_window()
-{
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    return version && std::atoi(version) >= 3;
-}
 
 // The frame buffer's rows come bottom first; a picture's top first. Turned
 // over in place, as the picture is as large as the frame.
@@ -39,7 +32,7 @@ std::vector<uint8_t> read_rows_top_first(int32_t width, int32_t height)
 
 Texture draw_into_texture(int32_t width, int32_t height, void (*draw)())
 {
-    if (!draws_off_the_window())
+    if (!gl_offers_frame_buffers())
         return Texture{};
     GLint windowBuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowBuffer);

@@ -42,7 +42,7 @@ void load_texture(Texture& texture, const std::string& path, bool transparent)
     load_image_texture(path, transparent, texture.name, texture.width, texture.height);
     // A picture with nothing cut away looks the same drawn opaque, and the
     // software rasteriser can then skip whatever the quad covers.
-    texture.transparent = transparent && texture_has_see_through_texels(texture.name);
+    texture.transparent = transparent && texture_has_see_through_texels(texture.name, texture.width, texture.height);
 }
 
 void load_game_textures()

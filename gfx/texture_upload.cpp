@@ -25,13 +25,18 @@ GLuint upload_texture(int32_t width, int32_t height, GLint internalFormat, GLenu
     return name;
 }
 
-bool texture_has_see_through_texels(GLuint name)
+bool texture_has_see_through_texels(GLuint name, int32_t width, int32_t height)
 {
     glBindTexture(GL_TEXTURE_2D, name);
-    GLint width = 0;
-    GLint height = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    GLint heldWidth = 0;
+    GLint heldHeight = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &heldWidth);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &heldHeight);
+    // A GL that does not hold the picture as given (an indirect one may
+    // answer anything) cannot be read back safely; drawn blended, the
+    // picture looks right whatever its texels.
+    if (heldWidth != width || heldHeight != height)
+        return true;
     // A texture without alpha reads back as fully opaque.
     std::vector<uint8_t> alpha(size_t(width) * size_t(height));
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);

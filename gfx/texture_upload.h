@@ -11,9 +11,10 @@
 GLuint upload_texture(int32_t width, int32_t height, GLint internalFormat, GLenum format,
                       const void* pixels, GLint rowAlignment);
 
-// Whether any texel of the texture's level 0 is less than fully opaque.
+// Whether any texel of the texture's level 0, uploaded at width x height,
+// is less than fully opaque; true when the GL says it holds another size.
 // Leaves the texture bound.
-bool texture_has_see_through_texels(GLuint name);
+bool texture_has_see_through_texels(GLuint name, int32_t width, int32_t height);
 
 // Ends the game, naming the file, when a picture of this size is larger
 // than the GL takes for a texture or than any picture may be; a texture

@@ -24,6 +24,7 @@
 #include "app/frame_target.h"
 #include "app/game_start.h"
 #include "app/rasteriser_threads.h"
+#include "app/window.h"
 #include "game/actors.h"
 #include "game/screens.h"
 #include "gfx/texture_table.h"

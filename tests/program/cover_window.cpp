@@ -1,9 +1,8 @@
 // cover-window X Y WIDTH HEIGHT: maps a magenta window titled "cover" at that
 // place, above every other, as another program's window would lie over the
-// game, and keeps it painted until it is killed. The window manager has no
-// say (override-redirect), so that the window lies exactly where asked.
+// game (tests/program/magenta_cover.h), until it is killed.
 
-#include <X11/Xlib.h>
+#include "tests/program/magenta_cover.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,23 +18,10 @@ int main(int argumentCount, char** arguments)
         std::fprintf(stderr, "cover-window: no display\n");
         return 1;
     }
-    const int screen = DefaultScreen(display);
-    XColor magenta{};
-    magenta.red = 0xFFFF;
-    magenta.blue = 0xFFFF;
-    XAllocColor(display, DefaultColormap(display, screen), &magenta);
-
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.background_pixel = magenta.pixel;
-    attributes.event_mask = ExposureMask;
-    Window window = XCreateWindow(display, RootWindow(display, screen), std::atoi(arguments[1]),
-                                  std::atoi(arguments[2]), unsigned(std::atoi(arguments[3])),
-                                  unsigned(std::atoi(arguments[4])), 0, CopyFromParent, InputOutput, CopyFromParent,
-                                  CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+    Window window = make_magenta_cover(display, std::atoi(arguments[1]), std::atoi(arguments[2]),
+                                       unsigned(std::atoi(arguments[3])), unsigned(std::atoi(arguments[4])));
     XStoreName(display, window, "cover");
     XMapRaised(display, window);
-    // The server paints the background on every exposure by itself.
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);

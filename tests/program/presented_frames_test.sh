@@ -22,21 +22,8 @@ expect_same() { # shot shot geometry what
     fail "$4: $(differing_pixels "$1" "$2" "$3") pixels of $3 differ from the menu at rest"
 }
 
-cover() { # X Y WIDTH HEIGHT
-  "$build/tests/program/cover-window" "$@" &
-  cover_pid=$!
-  tries=0
-  until xdotool search --onlyvisible --name "^cover$" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "the covering window did not appear"
-    sleep 0.1
-  done
-  cover_id=$(xdotool search --onlyvisible --name "^cover$" | head -n 1)
-}
 uncover() {
-  kill "$cover_pid"
-  wait "$cover_pid" 2>/dev/null || true
-  cover_pid=""
+  remove_cover
   sleep 0.3
 }
 

@@ -119,6 +119,26 @@ preloadable() {
 # Cleans up whatever game is still running when the test ends.
 trap 'kill -9 "$game_pid" 2>/dev/null || true' EXIT
 
+# Maps another program's window over the game: cover-window at X Y WIDTH
+# HEIGHT, in magenta, above every other; waits until it is shown and sets
+# cover_pid and cover_id. remove_cover ends it.
+cover() {
+  "$build/tests/program/cover-window" "$@" &
+  cover_pid=$!
+  tries=0
+  until xdotool search --onlyvisible --name "^cover$" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -le 200 ] || fail "the covering window did not appear"
+    sleep 0.05
+  done
+  cover_id=$(xdotool search --onlyvisible --name "^cover$" | head -n 1)
+}
+remove_cover() {
+  kill "$cover_pid"
+  wait "$cover_pid" 2>/dev/null || true
+  cover_pid=""
+}
+
 # Starts a window manager on $DISPLAY (openbox, or xfwm4 without its
 # compositor, which keeps its settings on a D-Bus session of its own), in a
 # process group of its own, and waits until it has taken the screen; sets

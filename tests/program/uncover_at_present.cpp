@@ -12,6 +12,8 @@
 //   window, that window is unmapped, the server told at once; the file
 //   becomes "uncovered".
 
+#include "tests/program/magenta_cover.h"
+
 #include <GL/glx.h>
 #include <dlfcn.h>
 
@@ -43,23 +45,13 @@ void make_cover(Display* gameDisplay, GLXDrawable game)
     CoverDisplay = XOpenDisplay(DisplayString(gameDisplay));
     if (!CoverDisplay)
         return;
-    const int screen = DefaultScreen(CoverDisplay);
-    XColor magenta{};
-    magenta.red = 0xFFFF;
-    magenta.blue = 0xFFFF;
-    XAllocColor(CoverDisplay, DefaultColormap(CoverDisplay, screen), &magenta);
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.background_pixel = magenta.pixel;
-    Window root = RootWindow(CoverDisplay, screen);
+    Window root = DefaultRootWindow(CoverDisplay);
     Window child;
     int x = 0, y = 0;
     XTranslateCoordinates(CoverDisplay, game, root, 0, 0, &x, &y, &child);
     XWindowAttributes gameAttributes;
     XGetWindowAttributes(CoverDisplay, game, &gameAttributes);
-    Cover = XCreateWindow(CoverDisplay, root, x, y, unsigned(gameAttributes.width - 1),
-                          unsigned(gameAttributes.height), 0,
-                          CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    Cover = make_magenta_cover(CoverDisplay, x, y, unsigned(gameAttributes.width - 1), unsigned(gameAttributes.height));
 }
 
 void uncover_if_asked()

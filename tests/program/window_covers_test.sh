@@ -74,19 +74,10 @@ covers_during_play() { # setting
   sleep 0.5
   xdotool search --onlyvisible --name "^Programme vierge$" >/dev/null || fail "$1: no game to cover"
   for round in $(seq 1 15); do
-    "$build/tests/program/cover-window" 0 0 1000 740 &
-    cover_pid=$!
-    tries=0
-    until xdotool search --onlyvisible --name "^cover$" >/dev/null 2>&1; do
-      tries=$((tries + 1))
-      [ "$tries" -le 100 ] || fail "the covering window did not appear"
-      sleep 0.02
-    done
+    cover 0 0 1000 740
     # Held for 0 to 190 ms, so that it goes at any point of a frame.
     sleep "0.$(awk -v r="$round" 'BEGIN { srand(r); printf "%02d", int(rand() * 20) }')"
-    kill "$cover_pid"
-    wait "$cover_pid" 2>/dev/null || true
-    cover_pid=""
+    remove_cover
     sleep 0.1
     screen_shot play-uncovered
     expect_no_cover play-uncovered "$1, a cover taken away during play (round $round)"
