@@ -4,6 +4,7 @@
 #include "app/frame_loop.h"
 #include "app/frame_presenting.h"
 #include "app/frame_target.h"
+#include "app/gl_version_check.h"
 #include "app/glut_errors.h"
 #include "app/rasteriser_threads.h"
 #include "app/window_exposure.h"
@@ -38,6 +39,7 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     glutInitWindowSize(opening.width, opening.height);
     glutCreateWindow(title.c_str());
     close_display_check(); // GLUT's own connection keeps the server up from here on
+    abort_unless_gl_draws();
     identify_window();
     size = {width, height};
 
