@@ -40,7 +40,7 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     glutCreateWindow(title.c_str());
     close_display_check(); // GLUT's own connection keeps the server up from here on
     abort_unless_gl_draws();
-    identify_window();
+    identify_window(title);
     size = {width, height};
 
     glutDisplayFunc(display_frame);

@@ -2,7 +2,8 @@
 # The window tells the desktop whose it is: WM_CLASS "tarmigo", "Tarmigo"
 # (the menu entry's StartupWMClass), _NET_WM_PID the game's process, and
 # _NET_WM_ICON the game's icon at 32 and 64 pixels, the 64 the very pixels
-# of the installed 64 px icon. The title stays "Programme vierge".
+# of the installed 64 px icon. The title stays "Programme vierge", in
+# WM_NAME and in UTF-8 in _NET_WM_NAME.
 set -eu
 build=$1
 . "$(dirname "$0")/program_helpers.sh"
@@ -18,6 +19,8 @@ wait_for_window
   fail "_NET_WM_PID is $(xprop -id "$window_id" _NET_WM_PID), the game is $game_pid"
 [ "$(xprop -id "$window_id" -notype WM_NAME)" = 'WM_NAME = "Programme vierge"' ] ||
   fail "the title is $(xprop -id "$window_id" WM_NAME)"
+[ "$(xprop -id "$window_id" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "Programme vierge"' ] ||
+  fail "the EWMH title is $(xprop -id "$window_id" _NET_WM_NAME)"
 desktop_entry=$(dirname "$0")/../../packaging/org.tarmigo.tarmigo.desktop
 grep -qx 'StartupWMClass=Tarmigo' "$desktop_entry" || fail "the menu entry does not name the window's class"
 
