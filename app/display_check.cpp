@@ -37,3 +37,8 @@ void close_display_check()
         XCloseDisplay(CheckedDisplay);
     CheckedDisplay = nullptr;
 }
+
+Display* checked_display()
+{
+    return CheckedDisplay;
+}

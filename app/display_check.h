@@ -2,6 +2,8 @@
 // The X display the window will open on, asked before GLUT is: without one
 // freeglut ends the process with a line of its own and no ERROR.txt.
 
+#include <X11/Xlib.h>
+
 // Connects to DISPLAY and checks that its server offers GLX; when it cannot,
 // it ends the game through abort_with_message, naming the display. The
 // connection stays open until close_display_check, once the window exists:
@@ -12,3 +14,7 @@ void open_display_check();
 
 // Closes the check's connection; once closed, does nothing.
 void close_display_check();
+
+// The check's connection, for what must be asked before the window opens;
+// null once closed.
+Display* checked_display();

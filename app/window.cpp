@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/desktop_settings.h"
 #include "app/display_check.h"
 #include "app/frame_loop.h"
 #include "app/frame_presenting.h"
@@ -35,8 +36,12 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     // No depth buffer: nothing is depth-tested, and with one bound the software
     // rasteriser must shade every layer of a tile that an opaque quad covers.
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
-    WindowExtent opening = opening_window_size({width, height});
+    WindowExtent opening = opening_window_size({width, height}, desktop_scale(checked_display()));
     glutInitWindowSize(opening.width, opening.height);
+    // Left to GLUT, a window that no manager places opens at -1, -1, its
+    // top row and left column off the screen.
+    if (!window_manager_runs(checked_display()))
+        glutInitWindowPosition(0, 0);
     glutCreateWindow(title.c_str());
     close_display_check(); // GLUT's own connection keeps the server up from here on
     abort_unless_gl_draws();

@@ -27,7 +27,8 @@ WindowExtent fit_window(WindowExtent frame, WindowExtent screen)
     return {steps * (frame.width / unit), steps * (frame.height / unit)};
 }
 
-WindowExtent opening_window_size(WindowExtent frame)
+WindowExtent opening_window_size(WindowExtent frame, int scale)
 {
-    return fit_window(frame, {glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)});
+    return fit_window({frame.width * scale, frame.height * scale},
+                      {glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)});
 }

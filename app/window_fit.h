@@ -1,7 +1,8 @@
 #pragma once
-// The size the window opens at: the frame's own, or on a screen too small to
-// hold that with a window frame around it, the largest size of exactly the
-// frame's shape that fits (app/frame_target.h scales the frame into it).
+// The size the window opens at: the frame's own times the desktop's scale,
+// or on a screen too small to hold that with a window frame around it, the
+// largest size of exactly the frame's shape that fits (app/frame_target.h
+// scales the frame into it).
 
 struct WindowExtent {
     int width, height;
@@ -9,5 +10,5 @@ struct WindowExtent {
 
 WindowExtent fit_window(WindowExtent frame, WindowExtent screen);
 
-// fit_window on GLUT's screen; glutInit must have run.
-WindowExtent opening_window_size(WindowExtent frame);
+// fit_window of the frame at that scale on GLUT's screen; glutInit must have run.
+WindowExtent opening_window_size(WindowExtent frame, int scale);

@@ -1,3 +1,4 @@
+#include "app/desktop_settings.h"
 #include "app/frame_place.h"
 #include "app/window_fit.h"
 
@@ -100,6 +101,52 @@ TEST(WindowFit, AScreenTooSmallGetsTheLargest4To3WindowThatFits)
         EXPECT_EQ(fit.width, c.expected.width) << c.what;
         EXPECT_EQ(fit.height, c.expected.height) << c.what;
     }
+}
+
+// A window twice the frame where it fits, the largest 4:3 that fits where not.
+TEST(WindowFit, AtTwiceTheScaleAScreenThatHoldsItGetsTwiceTheFrame)
+{
+    const FitCase cases[] = {
+        {"2560 x 1600 holds it", {2560, 1600}, {2048, 1536}},
+        {"3840 x 2160 holds it", {3840, 2160}, {2048, 1536}},
+        {"2560 x 1440 does not", {2560, 1440}, {1856, 1392}},
+    };
+    for (const FitCase& c : cases) {
+        WindowExtent fit = fit_window({2048, 1536}, c.screen);
+        EXPECT_EQ(fit.width, c.expected.width) << c.what;
+        EXPECT_EQ(fit.height, c.expected.height) << c.what;
+    }
+}
+
+struct ScaleCase {
+    const char* what;
+    const char* resources;
+    const char* gdkScale;
+    int expected;
+};
+
+TEST(DesktopScale, ComesFromGdkScaleOrElseFromXftDpi)
+{
+    const ScaleCase cases[] = {
+        {"no settings", nullptr, nullptr, 1},
+        {"96 dpi", "Xft.dpi:\t96\n", nullptr, 1},
+        {"144 dpi is not yet twice", "Xft.dpi:\t144\n", nullptr, 1},
+        {"192 dpi", "Xft.dpi:\t192\n", nullptr, 2},
+        {"192 dpi among other resources", "Xcursor.size:\t48\nXft.dpi:\t192\nXft.hinting:\t1\n", nullptr, 2},
+        {"288 dpi", "Xft.dpi: 288", nullptr, 3},
+        {"another resource's dpi", "Foo.Xft.dpi:\t192\n", nullptr, 1},
+        {"a dpi below 96", "Xft.dpi:\t72\n", nullptr, 1},
+        {"a dpi that is no number", "Xft.dpi:\tlarge\n", nullptr, 1},
+        {"GDK_SCALE=2", nullptr, "2", 2},
+        {"GDK_SCALE over Xft.dpi", "Xft.dpi:\t192\n", "1", 1},
+        {"GDK_SCALE empty", "Xft.dpi:\t192\n", "", 2},
+        {"GDK_SCALE not whole", nullptr, "1.5", 1},
+        {"GDK_SCALE zero", nullptr, "0", 1},
+        {"GDK_SCALE absurd", nullptr, "1000", 1},
+        {"Xft.dpi absurd", "Xft.dpi:\t1e9\n", nullptr, 8},
+    };
+    for (const ScaleCase& c : cases)
+        EXPECT_EQ(scale_from_settings(c.resources, c.gdkScale), c.expected) << c.what;
 }
 
 }

@@ -7,7 +7,11 @@
 # - at 1366 x 768 the frame itself sits between black bars, nothing cut off;
 # - F11 fills the screen and gives the window back, and so does Alt+Enter,
 #   which is no Enter for the menu;
-# - on a 1024 x 600 screen the window opens at 736 x 552, the whole frame in it.
+# - on a 1024 x 600 screen the window opens at 736 x 552, the whole frame in it;
+# - where the desktop asks for twice the scale (Xft.dpi 192 in the X
+#   resources, or GDK_SCALE=2), it opens at 2048 x 1536, each frame pixel a
+#   2 x 2 block.
+# Without a window manager the window opens at 0, 0.
 # The test runs its own X servers, with screens of the sizes it needs.
 # Usage: frame_scaling_test.sh BUILD-FOLDER
 set -eu
@@ -19,7 +23,9 @@ mkdir -p "$shots"
 server=""
 # An X server of this test's own, with a screen of WxH; sets DISPLAY.
 start_server() {
-  start_xvfb "$1x24"
+  screen=$1
+  shift
+  start_xvfb "${screen}x24" "$@"
   export DISPLAY="$server_display"
 }
 stop_server() {
@@ -111,4 +117,27 @@ tap F2
 wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
 
-echo "2048 x 1536, 1366 x 768, F11 and Alt+Enter, a 1024 x 600 screen: the whole frame, scaled"
+stop_server
+
+at_twice_the_scale() { # what, then the game's settings
+  what=$1
+  shift
+  start_game SDL_AUDIODRIVER=dummy "$@"
+  wait_for_window
+  sleep 1
+  expect_geometry 2048x1536+0+0 "$what"
+  screenshot scaling-desktop-2
+  expect_same scaling-desktop-2 scaling-1024-doubled "$what"
+  tap F2
+  wait_for_exit
+  [ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
+}
+# Kept through the resources' client leaving.
+start_server 2560x1600 -noreset
+echo "Xft.dpi: 192" | xrdb -merge
+at_twice_the_scale "at Xft.dpi 192"
+stop_server
+start_server 2560x1600
+at_twice_the_scale "with GDK_SCALE=2" GDK_SCALE=2
+
+echo "2048 x 1536, 1366 x 768, F11 and Alt+Enter, a 1024 x 600 screen, twice the scale: the whole frame, scaled"

@@ -44,9 +44,6 @@ wait_for_window() {
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
     [ -n "$window_id" ] || sleep 0.1
   done
-  # With no window manager the window opens at (-1, -1), and a screenshot
-  # would miss its first row and column.
-  xdotool windowmove --sync "$window_id" 0 0
   # Keys go where the keyboard focus is, as for a person at the keyboard.
   xdotool windowfocus --sync "$window_id"
 }
