@@ -4,6 +4,7 @@
 #include "app/frame_loop.h"
 #include "app/frame_presenting.h"
 #include "app/frame_target.h"
+#include "app/gl_driver_words.h"
 #include "app/glut_errors.h"
 #include "app/rasteriser_threads.h"
 #include "app/window_exposure.h"
@@ -26,6 +27,7 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     open_display_check();
     choose_rasteriser_threads();
     route_glut_errors();
+    hold_back_gl_driver_words();
     int argumentCount = 1;
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);
@@ -35,6 +37,7 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     WindowExtent opening = opening_window_size({width, height});
     glutInitWindowSize(opening.width, opening.height);
     glutCreateWindow(title.c_str());
+    release_gl_driver_words();
     close_display_check(); // GLUT's own connection keeps the server up from here on
     identify_window();
     size = {width, height};
