@@ -123,14 +123,13 @@ if [ "$status" -eq 1 ] && [ -f ERROR.txt ]; then
   esac
   show_dialog "$text" || true
 elif [ "$status" -eq 1 ]; then
-  # The game could not write ERROR.txt, most likely on a full disk.
+  # The game wrote no ERROR.txt: on a full disk, it could not.
   if [ "$(stat -f -c %a . 2>/dev/null)" = 0 ]; then
-    why=$(own "le dossier est plein")
+    line=$(printf "$(own "%%s, et son message n'a pas pu \352tre \351crit dans %%s : le dossier est plein")" \
+      "$could_not_start" "$folder/ERROR.txt")
   else
-    why=$(own "le dossier refuse l'\351criture")
+    line=$(printf "$(own "%%s, et son message n'est pas dans %%s")" "$could_not_start" "$folder/ERROR.txt")
   fi
-  line=$(printf "$(own "%%s, et son message n'a pas pu \352tre \351crit dans %%s : %%s")" "$could_not_start" \
-    "$folder/ERROR.txt" "$why")
   printf 'tarmigo : %s\n' "$line" >&2
   show_dialog "$line" || true
 fi
