@@ -5,6 +5,7 @@
 #include "app/frame_loop.h"
 #include "app/frame_presenting.h"
 #include "app/frame_target.h"
+#include "app/gl_driver_words.h"
 #include "app/gl_version_check.h"
 #include "app/glut_errors.h"
 #include "app/rasteriser_threads.h"
@@ -30,6 +31,7 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     choose_rasteriser_threads();
     route_glut_errors();
     route_x_errors(window_lost_its_frame);
+    hold_back_gl_driver_words();
     int argumentCount = 1;
     char* arguments[] = {ProgramName, nullptr};
     glutInit(&argumentCount, arguments);
@@ -43,6 +45,7 @@ void create_window(WindowSizeRecord& size, int width, int height, const std::str
     if (!window_manager_runs(checked_display()))
         glutInitWindowPosition(0, 0);
     glutCreateWindow(title.c_str());
+    release_gl_driver_words();
     close_display_check(); // GLUT's own connection keeps the server up from here on
     abort_unless_gl_draws();
     identify_window(title);

@@ -1,5 +1,6 @@
 #include "app/x_errors.h"
 
+#include "app/gl_driver_words.h"
 #include "common/common.h"
 
 #include <GL/glx.h>
@@ -44,6 +45,8 @@ int on_x_error(Display* display, XErrorEvent* error)
     XGetErrorText(display, error->error_code, words, sizeof words);
     char request[32];
     std::snprintf(request, sizeof request, "%d.%d", error->request_code, error->minor_code);
+    // Standard error may be held aside while GLUT makes the window.
+    release_gl_driver_words();
     // Without the exit handlers: freeglut's would wait on this very
     // connection, which Xlib holds locked while it tells of the error.
     abort_with_message_at_once(
@@ -53,6 +56,7 @@ int on_x_error(Display* display, XErrorEvent* error)
 
 int on_lost_connection(Display* display)
 {
+    release_gl_driver_words();
     abort_with_message_at_once("La connexion \xE0 l'affichage " +
                                printable_excerpt(DisplayString(display), MostDisplayNameBytesShown) +
                                " est perdue : le jeu s'arr\xEAte");

@@ -6,7 +6,8 @@
 // the key go. The keys take turns, so that each undoes what the one before
 // did: Down,Up on a menu, d,q in play. A KEY is a keysym name or "#CODE",
 // an X keycode.
-// Prints each trial's milliseconds, then "median MS p95 MS" on the last line.
+// Prints each trial's milliseconds, with the monotonic clock's nanoseconds
+// at the press and at the change, then "median MS p95 MS" on the last line.
 // Exit status 1 when a press changed nothing within a second, or the region
 // did not stand still for 3 s.
 
@@ -54,11 +55,6 @@ Pixels read_region(Display* display, Window window, const PixelArea& region)
     return pixels;
 }
 
-double ms_since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // The region once it has not changed for StillFor.
 Pixels still_region(Display* display, Window window, const PixelArea& region)
 {
@@ -87,8 +83,19 @@ KeyCode key_code(Display* display, const char* name)
     return symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
 }
 
-// Milliseconds from the press to the first changed pixel; negative when none changed.
-double one_trial(Display* display, Window window, const PixelArea& region, KeyCode key, std::chrono::microseconds phase)
+struct Trial {
+    Clock::time_point pressed;
+    Clock::time_point changed; // when the first read that differed came back
+    bool seen;
+};
+
+long long ns_of(Clock::time_point time)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+}
+
+// From the press to the first changed pixel.
+Trial one_trial(Display* display, Window window, const PixelArea& region, KeyCode key, std::chrono::microseconds phase)
 {
     still_region(display, window, region);
     // The region stood still since a frame, a fixed time ago: move off that phase.
@@ -100,16 +107,17 @@ double one_trial(Display* display, Window window, const PixelArea& region, KeyCo
     // auto-repeat began.
     XTestFakeKeyEvent(display, key, True, CurrentTime);
     XSync(display, False);
-    double latency = -1;
+    Trial trial{pressed, {}, false};
     while (Clock::now() - pressed < LongestWait) {
         if (!(read_region(display, window, region) == before)) {
-            latency = ms_since(pressed);
+            trial.changed = Clock::now();
+            trial.seen = true;
             break;
         }
     }
     XTestFakeKeyEvent(display, key, False, CurrentTime);
     XSync(display, False);
-    return latency;
+    return trial;
 }
 
 double percentile(std::vector<double> values, double share)
@@ -150,14 +158,15 @@ int main(int argumentCount, char** arguments)
     std::uniform_int_distribution<int> phaseUs(0, int(FrameMs * 1000));
     std::vector<double> latencies;
     for (int trial = 0; trial < trials; ++trial) {
-        double latency = one_trial(display, window, region, keys[size_t(trial) % keys.size()],
-                                   std::chrono::microseconds(phaseUs(random)));
-        if (latency < 0) {
+        Trial done = one_trial(display, window, region, keys[size_t(trial) % keys.size()],
+                               std::chrono::microseconds(phaseUs(random)));
+        if (!done.seen) {
             std::fprintf(stderr, "key-latency: trial %d: %s changed nothing within a second\n", trial + 1,
                          arguments[4 + size_t(trial) % keys.size()]);
             return 1;
         }
-        std::printf("%.2f\n", latency);
+        const double latency = std::chrono::duration<double, std::milli>(done.changed - done.pressed).count();
+        std::printf("%.2f %lld %lld\n", latency, ns_of(done.pressed), ns_of(done.changed));
         latencies.push_back(latency);
     }
     std::printf("median %.1f p95 %.1f\n", percentile(latencies, 0.5), percentile(latencies, 0.95));

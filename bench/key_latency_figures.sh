@@ -6,6 +6,9 @@
 # region is the player standing on the floor, which turns and scrolls.
 # Prints the median and the 95th percentile of each as "name value" lines,
 # in milliseconds.
+# With KEY_LATENCY_LOGS=FOLDER the game runs with the present log preloaded
+# (bench/present_log.cpp): its frame pacer's wake-ups go to FOLDER/wakes,
+# and each trial's line (bench/key_latency.cpp) to FOLDER/menu and FOLDER/play.
 # Usage: key_latency_figures.sh BUILD-FOLDER [TRIALS]   (run under an X server of its own)
 set -eu
 build=$(cd "$1" && pwd)
@@ -23,10 +26,16 @@ measure() { # name region keys...
   shift 2
   "$build/bench/key-latency" "$window_id" "$trials" "$region" "$@" >"$work/$name" ||
     { screenshot "fail-$name"; fail "key-latency on the $name: $(tail -n 1 "$work/$name")"; }
+  [ -z "${KEY_LATENCY_LOGS:-}" ] || cp "$work/$name" "$KEY_LATENCY_LOGS/$name"
   tail -n 1 "$work/$name" | awk -v n="$name" '{ print n "_key_latency_median_ms", $2; print n "_key_latency_p95_ms", $4 }'
 }
 
-start_game SDL_AUDIODRIVER=dummy
+if [ -n "${KEY_LATENCY_LOGS:-}" ]; then
+  start_game SDL_AUDIODRIVER=dummy WAKE_LOG="$KEY_LATENCY_LOGS/wakes" \
+    LD_PRELOAD="$(preloadable "$build/bench/libpresent_log.so" "$work")"
+else
+  start_game SDL_AUDIODRIVER=dummy
+fi
 wait_for_window
 sleep 1
 # "New Game" is drawn from (300, 450) up, in window pixels from the bottom.

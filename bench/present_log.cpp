@@ -10,7 +10,10 @@
 //   each line also gets the 32-bit float at that address of the program as
 //   it stood at the present or the request, for the game its frame clock's dt;
 // - EXIT_AFTER_FIRST_PRESENT=1: the program ends right after its first
-//   present, so that timing the whole process times its start-up.
+//   present, so that timing the whole process times its start-up;
+// - WAKE_LOG=FILE: every nanosleep of the program's main thread that ran
+//   its course, timed as it returns: a frame pacer's wake-ups, the edges of
+//   its frames.
 
 #include <GL/glx.h>
 #include <dlfcn.h>
@@ -55,6 +58,12 @@ EventLog& frame_log()
     return *log;
 }
 
+EventLog& wake_log()
+{
+    static EventLog* log = new_log("WAKE_LOG");
+    return *log;
+}
+
 // The first object dl_iterate_phdr reports is the program itself; its load
 // bias turns a file address into a run-time one, for position-independent
 // programs and others alike.
@@ -89,6 +98,7 @@ void write_logs()
 {
     write_log(present_log());
     write_log(frame_log());
+    write_log(wake_log());
 }
 
 void note(EventLog& log)
@@ -156,6 +166,16 @@ extern "C" __GLXextFuncPtr glXGetProcAddress(const GLubyte* name)
 {
     static auto real = next_definition<__GLXextFuncPtr (*)(const GLubyte*)>("glXGetProcAddress");
     return noted_function(name, real(name));
+}
+
+extern "C" int nanosleep(const timespec* duration, timespec* remaining)
+{
+    static auto realSleep = next_definition<int (*)(const timespec*, timespec*)>("nanosleep");
+    int result = realSleep(duration, remaining);
+    // Other threads (the sound's, the driver's) sleep too; an interrupted sleep is taken up again.
+    if (result == 0 && gettid() == getpid())
+        note(wake_log());
+    return result;
 }
 
 extern "C" void glutPostRedisplay()

@@ -49,8 +49,14 @@ bool write_error_file(const char* text, size_t length)
     return false;
 }
 
+// The first failure is the one told: another found while the process ends
+// (an exit handler that fails in turn) ends it at once, saying nothing.
 void tell_failure(const std::string& text)
 {
+    static bool told = false;
+    if (told)
+        _exit(1);
+    told = true;
     // Standard error first: the message reaches the user whatever stands at ERROR.txt.
     write_standard_error_line(text.data(), text.size());
     if (!write_error_file(text.data(), text.size())) {

@@ -30,16 +30,21 @@ struct SoundSystem {
 namespace {
 
 // The file as far as its RIFF header says it goes, so that the mixer reads
-// exactly the bytes that were checked; false when that is no sound the
-// mixer can take safely, or longer than the longest sound may take.
-bool read_checked_wav(const char* path, std::vector<uint8_t>& bytes)
+// exactly the bytes that were checked; SoundErrorFile when that is no sound
+// the mixer can take safely, SoundErrorTooLong when it lasts too long.
+int read_checked_wav(const char* path, std::vector<uint8_t>& bytes)
 {
     if (!read_file_bytes(path, 0, RiffHeaderSize, bytes))
-        return false;
+        return SoundErrorFile;
     const uint64_t claimedLength = wav_claimed_length(bytes.data(), bytes.size());
     if (claimedLength == 0 || claimedLength > LargestWavFileBytes)
-        return false;
-    return read_file_bytes(path, 0, claimedLength, bytes) && wav_is_safe_to_mix(bytes.data(), bytes.size());
+        return SoundErrorFile;
+    if (!read_file_bytes(path, 0, claimedLength, bytes))
+        return SoundErrorFile;
+    bool tooLong = false;
+    if (!wav_is_safe_to_mix(bytes.data(), bytes.size(), &tooLong))
+        return tooLong ? SoundErrorTooLong : SoundErrorFile;
+    return SoundOk;
 }
 
 // A mixer effect that only counts what the channel has played so far.
@@ -88,8 +93,8 @@ int sound_system_create_sample(SoundSystem* system, const char* path, SoundSampl
     if (!system->ready)
         return SoundErrorNotReady;
     std::vector<uint8_t> bytes;
-    if (!read_checked_wav(path, bytes))
-        return SoundErrorFile;
+    if (int checked = read_checked_wav(path, bytes); checked != SoundOk)
+        return checked;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk)
         return SoundErrorFile;
@@ -97,11 +102,12 @@ int sound_system_create_sample(SoundSystem* system, const char* path, SoundSampl
     return SoundOk;
 }
 
-int sound_sample_length_ms(SoundSample* sample, uint32_t* lengthMs)
+int sound_sample_length(SoundSample* sample, uint64_t* bytes, uint32_t* bytesPerSecond)
 {
-    if (!sample || !lengthMs)
+    if (!sample || !bytes || !bytesPerSecond)
         return SoundErrorInvalidArgument;
-    *lengthMs = static_cast<uint32_t>(uint64_t(sample->chunk->alen) * 1000 / uint64_t(sample->bytesPerSecond));
+    *bytes = sample->chunk->alen;
+    *bytesPerSecond = static_cast<uint32_t>(sample->bytesPerSecond);
     return SoundOk;
 }
 

@@ -14,13 +14,15 @@ constexpr int SoundErrorNotReady = 2;        // the system is not initialised, o
 constexpr int SoundErrorDevice = 3;          // not even the silent device could be opened
 constexpr int SoundErrorFile = 4;            // the file is not a sound the system can read
 constexpr int SoundErrorNoFreeChannel = 5;   // every channel is busy
+constexpr int SoundErrorTooLong = 6;         // a sound the system could read, longer than LongestWavMs
 
 int sound_system_create(SoundSystem** system);
 // Opens the sound device; without one, sound plays silently in real time.
 int sound_system_init(SoundSystem* system, int maxChannels);
 int sound_system_create_sample(SoundSystem* system, const char* path, SoundSample** sample);
-// How long the sample plays, from its converted length.
-int sound_sample_length_ms(SoundSample* sample, uint32_t* lengthMs);
+// How long the sample plays: its converted bytes, at the device's bytes a
+// second, whole frames both, so that lengths add up exactly.
+int sound_sample_length(SoundSample* sample, uint64_t* bytes, uint32_t* bytesPerSecond);
 // Plays on a free channel; voice may be null when the caller keeps none.
 // A voice names its channel: once the sample ends, a later play may reuse it.
 int sound_system_play(SoundSystem* system, SoundSample* sample, bool paused, SoundVoice** voice);

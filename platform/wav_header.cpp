@@ -107,8 +107,12 @@ uint64_t wav_claimed_length(const uint8_t* bytes, size_t byteCount)
     return uint64_t(little_endian_u32(bytes + 4)) + ChunkHeaderSize;
 }
 
-bool wav_is_safe_to_mix(const uint8_t* bytes, size_t byteCount)
+bool wav_is_safe_to_mix(const uint8_t* bytes, size_t byteCount, bool* tooLong)
 {
+    bool lengthRefused = false;
+    if (!tooLong)
+        tooLong = &lengthRefused;
+    *tooLong = false;
     const uint64_t claimedLength = wav_claimed_length(bytes, byteCount);
     if (claimedLength == 0 || claimedLength > byteCount)
         return false;
@@ -117,8 +121,10 @@ bool wav_is_safe_to_mix(const uint8_t* bytes, size_t byteCount)
     Chunk format{};
     bool formatSeen = false;
     while (walk.take(chunk)) {
-        if (formatSeen && is_named(chunk.name, "data"))
-            return lasts_at_most_the_longest(format_of(format), chunk.size);
+        if (formatSeen && is_named(chunk.name, "data")) {
+            *tooLong = !lasts_at_most_the_longest(format_of(format), chunk.size);
+            return !*tooLong;
+        }
         // A reader that pads odd chunks to even sizes and one that does not
         // part ways after an odd one: before the sound data we take none.
         if (chunk.size % 2 != 0)

@@ -27,5 +27,6 @@ uint64_t wav_claimed_length(const uint8_t* bytes, size_t byteCount);
 
 // True for a RIFF WAVE file the mixer can take safely: mono or stereo, PCM
 // of 8 or 16 bits or IMA ADPCM with consistent blocks, every chunk up to
-// the sound data inside the file, at most LongestWavMs long.
-bool wav_is_safe_to_mix(const uint8_t* bytes, size_t byteCount);
+// the sound data inside the file, at most LongestWavMs long. When tooLong
+// is given, it tells whether the length alone refused such a file.
+bool wav_is_safe_to_mix(const uint8_t* bytes, size_t byteCount, bool* tooLong = nullptr);

@@ -1,8 +1,10 @@
 #include "sound/sound_bank.h"
 
 #include "common/common.h"
+#include "platform/wav_header.h"
 
 #include <cstdint>
+#include <string>
 
 SoundBankRecord SoundBank;
 
@@ -10,7 +12,19 @@ namespace {
 
 constexpr int MaxChannels = 500;
 // The game's own sounds last 7 s together; each may last 30 s (platform/wav_header.h).
-constexpr uint64_t LongestGameSoundsMs = 60000;
+constexpr uint64_t LongestGameSoundsSeconds = 60;
+
+// The texts of a sound too long, naming the file and the limit as the pictures' do.
+std::string too_long_sound_text(const std::string& path)
+{
+    return path + " : son trop long, plus de " + std::to_string(LongestWavMs / 1000) + " s";
+}
+
+std::string too_long_game_sounds_text(const std::string& path)
+{
+    return path + " : sons trop longs, plus de " + std::to_string(LongestGameSoundsSeconds) +
+           " s pour tous les sons du jeu";
+}
 
 int32_t playing_position_ms(SoundVoice* voice)
 {
@@ -67,7 +81,10 @@ void load_sound(SoundBankRecord& bank, const std::string& path, int slot)
 {
     if (!file_exists(path))
         abort_with_message(path);
-    check_fmod(sound_system_create_sample(bank.system, path.c_str(), &bank.sounds[slot]));
+    int result = sound_system_create_sample(bank.system, path.c_str(), &bank.sounds[slot]);
+    if (result == SoundErrorTooLong)
+        abort_with_message(too_long_sound_text(path));
+    check_fmod(result);
 }
 
 void play_sound(SoundBankRecord& bank, int slot)
@@ -87,14 +104,15 @@ void update_sound_channels(SoundBankRecord& bank)
 
 void load_game_sounds()
 {
-    uint64_t totalMs = 0;
+    uint64_t totalBytes = 0;
     for (const GameSoundFile& sound : GameSoundFiles) {
         load_sound(SoundBank, sound.file, sound.slot);
         // Each sound is bounded before the mixer converts it; the sum only once it is loaded.
-        uint32_t lengthMs = 0;
-        check_fmod(sound_sample_length_ms(SoundBank.sounds[sound.slot], &lengthMs));
-        totalMs += lengthMs;
-        if (totalMs > LongestGameSoundsMs)
-            check_fmod(SoundErrorFile);
+        uint64_t bytes = 0;
+        uint32_t bytesPerSecond = 0;
+        check_fmod(sound_sample_length(SoundBank.sounds[sound.slot], &bytes, &bytesPerSecond));
+        totalBytes += bytes;
+        if (totalBytes > LongestGameSoundsSeconds * bytesPerSecond)
+            abort_with_message(too_long_game_sounds_text(sound.file));
     }
 }

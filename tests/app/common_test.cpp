@@ -217,6 +217,26 @@ TEST(StandardErrorCharset, TheLineSayingErrorTxtWasNotWrittenIsConvertedToo)
         << outcome.standardError;
 }
 
+// A charset that lacks é, ê and à (KOI8-R, of a locale made here) gets the
+// letters without their accents, not question marks.
+TEST(StandardErrorCharset, LettersTheCharsetLacksComeOutWithoutTheirAccents)
+{
+    char folder[] = "/tmp/tarmigo-locales-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string locales = folder;
+    const std::string make = "localedef -i ru_RU -f KOI8-R " + locales + "/ru_RU.KOI8-R 2>/dev/null";
+    const bool made = std::system(make.c_str()) == 0;
+    ChildOutcome outcome = run_in_child([] { abort_with_message(NoDisplayLatin1 + " \xE0 \xE7" "a"); },
+                                        [&] {
+                                            setenv("LOCPATH", locales.c_str(), 1);
+                                            setenv("LC_ALL", "ru_RU.KOI8-R", 1);
+                                        });
+    std::system(("rm -rf " + locales).c_str());
+    ASSERT_TRUE(made) << "localedef cannot make ru_RU.KOI8-R (the locales package)";
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.standardError, "DISPLAY non defini : la fenetre a ca\n");
+}
+
 struct PathKind {
     const char* what;
     std::function<void()> make; // makes "path" in the child's folder

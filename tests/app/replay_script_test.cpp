@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -53,7 +54,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptLine{"-3 D", ReplayLine::Invalid, 0, 0}, ScriptLine{"3 d", ReplayLine::Invalid, 0, 0},
                       ScriptLine{"3 D+", ReplayLine::Invalid, 0, 0}, ScriptLine{"3 D Z", ReplayLine::Invalid, 0, 0},
                       ScriptLine{"3 Space", ReplayLine::Invalid, 0, 0},
-                      ScriptLine{"99999999999 D", ReplayLine::Invalid, 0, 0}));
+                      ScriptLine{"999999999 D", ReplayLine::Step, 999999999, keys({"D"})},
+                      ScriptLine{"0000000007 D", ReplayLine::Step, 7, keys({"D"})},
+                      ScriptLine{"1000000000 D", ReplayLine::CountTooLarge, 0, 0},
+                      ScriptLine{"99999999999 D", ReplayLine::CountTooLarge, 0, 0}));
+
+TEST(ReplayScript, ReadsLinesUpToTheirLimitAndNoFurther)
+{
+    const std::string longest(MostScriptLineBytes, '#');
+    std::istringstream in("30 -\n" + longest + "\n\n" + longest + "#\nnever read");
+    std::string line;
+    ASSERT_EQ(read_script_line(in, line), ScriptRead::Line);
+    EXPECT_EQ(line, "30 -");
+    ASSERT_EQ(read_script_line(in, line), ScriptRead::Line);
+    EXPECT_EQ(line, longest);
+    ASSERT_EQ(read_script_line(in, line), ScriptRead::Line);
+    EXPECT_EQ(line, "");
+    ASSERT_EQ(read_script_line(in, line), ScriptRead::TooLong);
+    EXPECT_EQ(line, longest) << "only the bytes up to the limit are kept";
+
+    std::istringstream unended("1 Enter");
+    ASSERT_EQ(read_script_line(unended, line), ScriptRead::Line);
+    EXPECT_EQ(line, "1 Enter");
+    EXPECT_EQ(read_script_line(unended, line), ScriptRead::End);
+}
 
 // A COUNT KEYS line is never a route step, and a route step never a COUNT KEYS line.
 TEST(RouteSteps, AreNotCountedLinesAndCountedLinesAreNotRouteSteps)
@@ -77,6 +101,8 @@ struct RouteCase {
 constexpr RouteState Standing = {FirstStageScreen, 900, 64, 0, 4, 2, 1, 0, true};
 constexpr RouteState Rising = {stage_screen(2), 899.5f, 300, 250, 1, 9, 5, 2, false};
 constexpr RouteState Credits = {CreditsScreen, 100, 64, 0, 4, 0, 1, 0, false};
+constexpr RouteState Falling = {FirstStageScreen, 900, 300, -0.5f, 4, 2, 1, 1, false};
+constexpr RouteState AtTheTop = {FirstStageScreen, 900, 300, 0, 4, 2, 1, 1, false};
 
 class RouteStepTest : public ::testing::TestWithParam<RouteCase> {};
 
@@ -105,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"wait until screen is menu", true, Standing, false, DefaultRouteFrames},
                       RouteCase{"wait until vy < 0", true, Rising, false, DefaultRouteFrames},
                       RouteCase{"wait until falling", true, Rising, false, DefaultRouteFrames},
+                      RouteCase{"wait until falling", true, AtTheTop, false, DefaultRouteFrames},
+                      RouteCase{"wait until falling", true, Falling, true, DefaultRouteFrames},
                       RouteCase{"wait until lives <= 1 and coins >= 9 and scale = 5 and y >= 300", true, Rising,
                                 true, DefaultRouteFrames},
                       RouteCase{"hold D until x >= 6900 pressing Z when falling and y <= 1330 within 400", true,
@@ -119,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"hold D until height >= 1", false, {}, false, 0},
                       RouteCase{"hold D until x >= 1 within 0", false, {}, false, 0},
                       RouteCase{"hold D until x >= 1 within", false, {}, false, 0},
+                      RouteCase{"hold D until x >= 1 within 50 frames", false, {}, false, 0},
+                      RouteCase{"press Z when standing within 60 and jumps = 0", false, {}, false, 0},
                       RouteCase{"hold D until x >= 1 and", false, {}, false, 0},
                       RouteCase{"hold D until x >= 1-2", false, {}, false, 0},
                       RouteCase{"press Z when", false, {}, false, 0},

@@ -4,7 +4,8 @@
 # presses its keys on the way as asked; a route step that does not hold ends
 # with status 1 naming the step, the frame and the state; a command line it
 # does not know ends with status 2 and one line of usage, and a bad input
-# line is echoed short and printable. Run from the build folder.
+# line is echoed short and printable; a line over the cap and a count too
+# large are refused, saying so. Run from the build folder.
 # Usage: replay_tool_test.sh HELD-SCRIPT
 set -eu
 script=$1
@@ -79,5 +80,23 @@ case $line in
   *'\x1B]0;title\x07\x1B[2J2 D\x00xxxx'*'...') ;;
   *) fail "bad line: the excerpt is not escaped as expected: $line" ;;
 esac
+# A line of 400 MB: refused at the cap on a line's length, which the error
+# names, within 10 s and without holding the line.
+status=0
+{ printf '1 -\n'; head -c 400000000 /dev/zero | tr '\0' 'x'; printf '\n'; } |
+  timeout 10 /usr/bin/time -f %M -o "$work/peak" ./tarmigo-replay > "$work/out" 2> "$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "a line of 400 MB: status $status, not 2"
+grep -q '^tarmigo-replay: line 2: longer than 4096 bytes: xxx*\.\.\.$' "$work/err" ||
+  fail "a line of 400 MB: the error does not name the cap: $(head -c 300 "$work/err")"
+peak_kb=$(tail -n 1 "$work/peak")
+[ "$peak_kb" -le 200000 ] || fail "a line of 400 MB: peak memory $peak_kb kB"
+# A count of 10 digits: the error says it is too large.
+status=0
+printf '1 -\n1000000000 D\n' | ./tarmigo-replay > "$work/out" 2> "$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "a count of 10 digits: status $status, not 2"
+grep -qx 'tarmigo-replay: line 2: count too large, at most 9 digits: 1000000000 D' "$work/err" ||
+  fail "a count of 10 digits: $(cat "$work/err")"
+[ "$(wc -l < "$work/out")" -eq 1 ] || fail "a count of 10 digits: frames were run past line 1"
+
 echo "replay tool: same frames after 200 hours and drawn, pressing on the way, a failed step named," \
-     "bad command lines and input lines refused"
+     "bad command lines and input lines refused, a 400 MB line in $peak_kb kB"

@@ -57,9 +57,10 @@ int sound_system_create_sample(SoundSystem*, const char*, SoundSample** sample)
     return SoundOk;
 }
 
-int sound_sample_length_ms(SoundSample*, uint32_t* lengthMs)
+int sound_sample_length(SoundSample*, uint64_t* bytes, uint32_t* bytesPerSecond)
 {
-    *lengthMs = 0;
+    *bytes = 0;
+    *bytesPerSecond = 176400;
     return SoundOk;
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,7 +130,8 @@ struct SpritePlaces {
     float mirroredX;        // drawn twice its size, mirrored
 };
 
-void note_moving_scene(const Texture& picture, const SpritePlaces& places)
+// The small sprite comes last: a frame may end without it, as when an actor leaves play.
+void note_moving_scene(const Texture& picture, const SpritePlaces& places, bool withSmallSprite = true)
 {
     open_draw_record();
     glColor3f(1, 1, 0);
@@ -137,7 +139,8 @@ void note_moving_scene(const Texture& picture, const SpritePlaces& places)
     draw_sprite(picture, places.movingX, places.movingY, 3, 3, 0);
     draw_sprite(picture, places.turnedX, 300, 2, 2, places.angle);
     draw_sprite_mirrored(picture, places.mirroredX, 320, 2, 2);
-    draw_sprite(picture, 900, 40, 1, 1, 0);
+    if (withSmallSprite)
+        draw_sprite(picture, 900, 40, 1, 1, 0);
 }
 
 bool inside(const FrameDamage& damage, int x, int y)
@@ -236,6 +239,72 @@ TEST_F(DrawRecord, DrawingOnlyTheChangesOverTheLastFrameGivesTheWholeFramesPixel
         draw_noted_calls(WholeFrame);
         EXPECT_TRUE(read_frame_rgb() == changedOnly) << "sprite at " << places.movingX << ", " << places.movingY;
     }
+}
+
+TEST_F(DrawRecord, ACallDroppedAtTheEndIsClearedWhereItWas)
+{
+    const SpritePlaces places{100, 100, 400, 0, 600};
+    note_moving_scene(*sprite, places);
+    draw_noted_calls(WholeFrame);
+    ASSERT_GT(read_pixel(905, 45).r, 0);
+
+    note_moving_scene(*sprite, places, false);
+    FrameDamage changes = noted_changes();
+    EXPECT_FALSE(changes.whole);
+    EXPECT_TRUE(inside(changes, 905, 45)) << "where the dropped sprite was";
+    EXPECT_FALSE(inside(changes, 150, 150)) << "the sprites that stayed";
+    draw_noted_calls(changes);
+    std::vector<uint8_t> changedOnly = read_frame_rgb();
+
+    begin_test_frame();
+    note_moving_scene(*sprite, places, false);
+    draw_noted_calls(WholeFrame);
+    EXPECT_TRUE(read_frame_rgb() == changedOnly) << "the dropped sprite stays as a ghost";
+}
+
+// The picture, its left half black: drawn as a transparent sprite, that half is see-through.
+TestPicture half_black_picture()
+{
+    TestPicture picture = distinct_rgb_picture(64, 48);
+    for (int32_t row = 0; row < picture.height; ++row)
+        for (int32_t column = 0; column < picture.width / 2; ++column)
+            std::fill_n(picture.pixels.begin() + (row * picture.width + column) * picture.channels, 3, 0);
+    return picture;
+}
+
+// A frame is drawn without clearing it first only when its first call is an
+// opaque, upright sprite over every pixel; otherwise what the window held
+// before must not show through.
+TEST_F(DrawRecord, AFrameIsClearedUnlessItsFirstSpritePaintsEveryPixelOpaque)
+{
+    Texture opaque = load_test_texture(distinct_rgb_picture(64, 48), false);
+    Texture seeThrough = load_test_texture(half_black_picture(), true);
+    ASSERT_TRUE(seeThrough.transparent);
+    struct FirstCall {
+        const char* what;
+        std::function<void()> draw;
+        bool cleared;
+    };
+    const FirstCall cases[] = {
+        {"opaque over the whole frame", [&] { draw_sprite(opaque, 0, 0, 16, 16, 0); }, false},
+        {"a column short of the left edge", [&] { draw_sprite(opaque, 1, 0, 16, 16, 0); }, true},
+        {"a row short of the bottom edge", [&] { draw_sprite(opaque, 0, 1, 16, 16, 0); }, true},
+        {"see-through over the whole frame", [&] { draw_sprite(seeThrough, 0, 0, 16, 16, 0); }, true},
+    };
+    for (const FirstCall& first : cases) {
+        // What the window held: the other picture over the whole frame.
+        begin_test_frame();
+        draw_sprite(*other, 0, 0, 25.6f, 25.6f, 0);
+        const Pixel before = read_pixel(0, 0);
+        ASSERT_GT(before.r + before.g + before.b, 0);
+        open_draw_record();
+        first.draw();
+        draw_noted_calls(WholeFrame);
+        const Pixel black{0, 0, 0, read_pixel(0, 0).a};
+        EXPECT_EQ(read_pixel(0, 0) == black, first.cleared) << first.what;
+    }
+    glDeleteTextures(1, &opaque.name);
+    glDeleteTextures(1, &seeThrough.name);
 }
 
 TEST_F(DrawRecord, WithoutARecordEveryCallDrawsAtOnce)

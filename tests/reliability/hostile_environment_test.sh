@@ -131,7 +131,10 @@ wait_for_exit
 kill "$server"
 check_failure "a display without GLX" "L'affichage $server_display n'offre pas OpenGL (GLX) : $window_text"
 
+# With no descriptor to spare the driver's words cannot be held back, and
+# freeglut's stand; in 200 MB the driver cannot load, and says so.
 no_gl_window=$(printf "La fen\352tre du jeu ne peut pas s'ouvrir (freeglut : ")
+no_gl=$(printf "OpenGL ne peut pas \352tre mis en place (")
 for limit in "-n 5" "-v 200000"; do
   new_case
   remove Images/Bloc3.jpg
@@ -140,11 +143,20 @@ for limit in "-n 5" "-v 200000"; do
   start_case_game sh -c "for fd in 3 4 5 6 7 8 9; do eval \"exec \$fd>&-\"; done; ulimit $limit && exec \"\$@\"" limit
   wait_for_exit
   message=$(cat "$case_dir/ERROR.txt")
-  case $message in
-    "$no_gl_window"*")") ;;
+  case $limit:$message in
+    "-n 5:$no_gl_window"*")" | "-v 200000:$no_gl"*"MESA-LOADER: failed to open"*") : $window_text") ;;
     *) fail "case $cases (ulimit $limit): status $exit_status, ERROR.txt holds \"$message\", standard error: $(cat "$work/stderr.$cases")" ;;
   esac
   check_failure "ulimit $limit" "$message"
 done
+
+# An invalid GALLIUM_DRIVER: Mesa's words say why the GL cannot be set up.
+new_case
+remove Images/Bloc3.jpg
+stale_error_file
+start_case_game env GALLIUM_DRIVER=no-such-driver
+wait_for_exit
+check_failure "an invalid GALLIUM_DRIVER" \
+  "${no_gl}libGL error: glx: failed to create drisw screen ; libGL error: failed to load driver: swrast) : $window_text"
 
 echo "hostile environments: $cases cases ok"

@@ -14,6 +14,8 @@ peak_limit_kb=400000
 . "$(dirname "$0")/../support/wav_writer.sh"
 
 sound_text=$(printf 'Error FMOD mal cod\351 - CodeBlocks \347a pue.')
+too_long_text() { printf '%s : son trop long, plus de 30 s' "$1"; }
+too_long_together_text() { printf '%s : sons trop longs, plus de 60 s pour tous les sons du jeu' "$1"; }
 font=Images/arial.ttf
 font_text=$(printf '%s : aucun caract\350re utilisable dans la police' $font)
 
@@ -37,20 +39,40 @@ expect_failure "WAV whose data chunk claims 2 GB" "$sound_text"
 # Sounds the mixer would make 44 times larger: 10 MB of 4 kHz 8-bit mono (417 MB once), 5 MB of
 # IMA ADPCM at 4 kHz, every sound as 2 MB of IMA ADPCM.
 new_case; rm "$case_dir/debut.wav"; wav 1 1 4000 1 8 0 10000000 /dev/zero "$case_dir/debut.wav"
-expect_failure "10 MB of 4 kHz 8-bit mono PCM" "$sound_text"
+expect_failure "10 MB of 4 kHz 8-bit mono PCM" "$(too_long_text debut.wav)"
 new_case; rm "$case_dir/qex_saut.wav"; wav 17 1 4000 256 4 4 5000192 /dev/zero "$case_dir/qex_saut.wav"
-expect_failure "5 MB of 4 kHz IMA ADPCM" "$sound_text"
+expect_failure "5 MB of 4 kHz IMA ADPCM" "$(too_long_text qex_saut.wav)"
 sounds=$(printf '%s\n' $load_order | grep '\.wav$')
 new_case
 for sound in $sounds; do rm "$case_dir/$sound"; wav 17 1 4000 256 4 4 2000128 /dev/zero "$case_dir/$sound"; done
-expect_failure "every sound as 2 MB of 4 kHz IMA ADPCM" "$sound_text"
+expect_failure "every sound as 2 MB of 4 kHz IMA ADPCM" "$(too_long_text debut.wav)"
 # Together: seven sounds of 10 s go over the minute the game allows, seven of 8 s do not.
 new_case
 for sound in $sounds; do rm "$case_dir/$sound"; wav 1 1 44100 2 16 0 882000 /dev/zero "$case_dir/$sound"; done
-expect_failure "seven sounds of 10 s" "$sound_text"
+last_sound=$(printf '%s\n' $sounds | tail -n 1)
+expect_failure "seven sounds of 10 s" "$(too_long_together_text "$last_sound")"
 new_case
 for sound in $sounds; do rm "$case_dir/$sound"; wav 1 1 44100 2 16 0 705600 /dev/zero "$case_dir/$sound"; done
 expect_start "seven sounds of 8 s"
+# A minute exactly, 30 s, 29 s and five of 0.2 s of 44.1 kHz mono, fits; one sample more does not,
+# though it adds less than a millisecond.
+minute_of_sounds() { # bytes of the last sound
+  index=0
+  for sound in $sounds; do
+    index=$((index + 1))
+    case $index in
+      1) bytes=2646000 ;;
+      2) bytes=2557800 ;;
+      7) bytes=$1 ;;
+      *) bytes=17640 ;;
+    esac
+    rm "$case_dir/$sound"; wav 1 1 44100 2 16 0 "$bytes" /dev/zero "$case_dir/$sound"
+  done
+}
+new_case; minute_of_sounds 17640
+expect_start "seven sounds of 60 s together"
+new_case; minute_of_sounds 17642
+expect_failure "seven sounds of 60 s together and one sample" "$(too_long_together_text "$last_sound")"
 # Files that read as more than they hold: only as far as the RIFF header says is read.
 new_case; sparse_copy debut.wav 1500000000
 expect_start "debut.wav followed by 1.5 GB of zeros"

@@ -50,10 +50,11 @@ int sound_system_create_sample(SoundSystem*, const char* path, SoundSample** sam
     return SoundRecorder.sampleResult;
 }
 
-int sound_sample_length_ms(SoundSample* sample, uint32_t* lengthMs)
+int sound_sample_length(SoundSample* sample, uint64_t* bytes, uint32_t* bytesPerSecond)
 {
     record("length " + sample->path);
-    *lengthMs = SoundRecorder.sampleLengthMs;
+    *bytes = SoundRecorder.sampleBytes;
+    *bytesPerSecond = RecordedBytesPerSecond;
     return SoundOk;
 }
 

@@ -17,11 +17,14 @@ struct SoundSample {
     std::string path;
 };
 
+// The device's rate every sample's length is given at: 44.1 kHz 16-bit stereo.
+constexpr uint32_t RecordedBytesPerSecond = 176400;
+
 struct RecordingSoundSystem {
     std::vector<std::string> calls; // e.g. "is_playing a", "set_volume a 0.5", "create_sample debut.wav"
     int initResult;                 // handed back by sound_system_init
     int sampleResult;               // by sound_system_create_sample
-    uint32_t sampleLengthMs = 1000; // the length of every sample
+    uint64_t sampleBytes = RecordedBytesPerSecond; // the length of every sample
     int voiceResult;                // by every call on a voice
 };
 

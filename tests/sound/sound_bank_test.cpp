@@ -231,12 +231,12 @@ Calls recorded_calls(const std::string& standardError)
     return lines_after("call: ", standardError);
 }
 
-ChildOutcome load_game_sounds_with_files(int missingIndex, uint32_t sampleLengthMs = 1000)
+ChildOutcome load_game_sounds_with_files(int missingIndex, uint64_t sampleBytes = RecordedBytesPerSecond)
 {
     return run_in_child(
-        [sampleLengthMs] {
+        [sampleBytes] {
             reset_sound_recorder();
-            SoundRecorder.sampleLengthMs = sampleLengthMs;
+            SoundRecorder.sampleBytes = sampleBytes;
             init_sound_bank();
             SoundRecorder.calls.clear();
             std::atexit(print_recorded_calls);
@@ -259,15 +259,19 @@ TEST(GameSounds, LoadsTheListedFilesIntoTheirSlotsInOrder)
     ASSERT_TRUE(outcome.exited);
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_FALSE(outcome.errorFileWritten);
-    Calls slots;
     Calls created;
     for (const GameSoundFile& sound : GameSoundFiles) {
-        slots.push_back(std::to_string(sound.slot) + ": " + sound.file);
         created.push_back(std::string("create_sample ") + sound.file);
         created.push_back(std::string("length ") + sound.file);
     }
     EXPECT_EQ(recorded_calls(outcome.standardError), created);
+    // Each slot's file, written out: the game's events play slots, and the
+    // data a player installs names the files.
+    const Calls slots = {"1: debut.wav",   "2: qef_gameover.wav", "3: qef_tovikdie.wav", "4: qex_tovik-retrecit.wav",
+                         "5: qex_piece.wav", "6: qex_saut.wav",   "7: qex_super-tovik.wav"};
     EXPECT_EQ(lines_after("slot ", outcome.standardError), slots) << "no other slot is filled";
+    EXPECT_STREQ(sound_file(CoinSound), "qex_piece.wav");
+    EXPECT_STREQ(sound_file(JumpSound), "qex_saut.wav");
 }
 
 class MissingGameSoundTest : public ::testing::TestWithParam<int> {};
@@ -290,18 +294,39 @@ TEST_P(MissingGameSoundTest, EndsWithItsNameAfterCreatingOnlyTheSoundsBeforeIt)
 // 0 is "debut.wav": nothing at all may be created before it fails.
 INSTANTIATE_TEST_SUITE_P(EachFile, MissingGameSoundTest, ::testing::Range(0, GameSoundCount));
 
-TEST(GameSounds, LongerThanAMinuteTogetherEndWithTheSoundFailureAtTheSoundThatGoesOver)
+TEST(GameSounds, LongerThanAMinuteTogetherEndAtTheSoundThatGoesOverByASingleFrame)
 {
-    // All of a minute between them fit; a minute between all but the last, and the last goes over.
-    ChildOutcome fits = load_game_sounds_with_files(-1, 60000 / GameSoundCount);
+    // Seven sounds of a seventh of a minute each fit exactly; one stereo
+    // frame more on each, 8.571 ms rounded down, goes over.
+    const uint64_t seventhOfAMinute = 60 * RecordedBytesPerSecond / GameSoundCount;
+    ASSERT_EQ(seventhOfAMinute * GameSoundCount, 60 * RecordedBytesPerSecond);
+    ChildOutcome fits = load_game_sounds_with_files(-1, seventhOfAMinute);
     EXPECT_EQ(fits.exitStatus, 0);
-    ChildOutcome over = load_game_sounds_with_files(-1, 60000 / (GameSoundCount - 1));
+    ChildOutcome over = load_game_sounds_with_files(-1, seventhOfAMinute + 4);
     ASSERT_TRUE(over.exited);
     EXPECT_EQ(over.exitStatus, 1);
-    EXPECT_EQ(over.errorFile, FmodFailure);
+    const std::string last = GameSoundFiles[GameSoundCount - 1].file;
+    EXPECT_EQ(over.errorFile, last + " : sons trop longs, plus de 60 s pour tous les sons du jeu");
     Calls calls = recorded_calls(over.standardError);
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), std::string("length ") + GameSoundFiles[GameSoundCount - 1].file);
+    EXPECT_EQ(calls.back(), "length " + last);
+}
+
+TEST(GameSounds, ASoundTooLongEndsWithItsPathAndTheLimitAndOtherFailuresKeepTheirText)
+{
+    for (int result : {SoundErrorTooLong, SoundErrorFile}) {
+        ChildOutcome outcome = run_in_child(
+            [result] {
+                reset_sound_recorder();
+                init_sound_bank();
+                SoundRecorder.sampleResult = result;
+                load_sound(SoundBank, "long.wav", 3);
+            },
+            [] { write_whole_file("long.wav", "RIFF"); });
+        ASSERT_TRUE(outcome.exited);
+        EXPECT_EQ(outcome.exitStatus, 1);
+        EXPECT_EQ(outcome.errorFile, result == SoundErrorTooLong ? "long.wav : son trop long, plus de 30 s" : FmodFailure);
+    }
 }
 
 }

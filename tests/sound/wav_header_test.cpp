@@ -177,8 +177,17 @@ TEST(WavCheck, RefusesSoundsLongerThanThirtySeconds)
         {"1309 blocks and a byte, counted whole", wav_file_bytes(ima(1, 256, 505), ima_blocks(1309, 256) + "\x07"),
          false},
     };
-    for (const WavCase& c : cases)
+    for (const WavCase& c : cases) {
         EXPECT_EQ(safe(c.bytes), c.safe) << c.what;
+        bool tooLong = !c.safe;
+        wav_is_safe_to_mix(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), &tooLong);
+        EXPECT_EQ(tooLong, !c.safe) << c.what << ": the length alone refuses it";
+    }
+    // Refused for something else, a sound is not said to be too long.
+    const std::string rateZero = rate_zero_wav();
+    bool tooLong = true;
+    EXPECT_FALSE(wav_is_safe_to_mix(reinterpret_cast<const uint8_t*>(rateZero.data()), rateZero.size(), &tooLong));
+    EXPECT_FALSE(tooLong);
 }
 
 TEST(WavCheck, RejectsTheFileCutAtEveryLength)

@@ -138,12 +138,24 @@ int main(int argumentCount, char** arguments)
     start_clock_after(options.hours);
 
     std::string line;
-    for (int lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
+    for (int lineNumber = 1;; ++lineNumber) {
+        ScriptRead read = read_script_line(std::cin, line);
+        if (read == ScriptRead::End)
+            break;
+        if (read == ScriptRead::TooLong) {
+            std::fprintf(stderr, "tarmigo-replay: line %d: longer than %zu bytes: %s\n", lineNumber,
+                         MostScriptLineBytes, printable_excerpt(line, MostLineBytesShown).c_str());
+            return 2;
+        }
         ReplayStep step{};
         RouteStep route{};
         switch (parse_replay_line(line, step)) {
         case ReplayLine::Skip:
             break;
+        case ReplayLine::CountTooLarge:
+            std::fprintf(stderr, "tarmigo-replay: line %d: count too large, at most %zu digits: %s\n", lineNumber,
+                         MostCountDigits, printable_excerpt(line, MostLineBytesShown).c_str());
+            return 2;
         case ReplayLine::Invalid:
             if (parse_route_step(line, route)) {
                 if (!run_route_step(route, lineNumber, line))

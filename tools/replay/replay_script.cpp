@@ -36,11 +36,14 @@ ReplayLine parse_replay_line(const std::string& line, ReplayStep& step)
     if (countEnd == std::string::npos)
         return ReplayLine::Invalid;
     std::string count = line.substr(first, countEnd - first);
-    if (count.empty() || count.size() > 9)
+    if (count.empty())
         return ReplayLine::Invalid;
     for (char digit : count)
         if (!std::isdigit(static_cast<unsigned char>(digit)))
             return ReplayLine::Invalid;
+    size_t significant = count.find_first_not_of('0');
+    if (significant != std::string::npos && count.size() - significant > MostCountDigits)
+        return ReplayLine::CountTooLarge;
 
     size_t keysStart = line.find_first_not_of(" \t", countEnd);
     if (keysStart == std::string::npos)
@@ -56,4 +59,17 @@ ReplayLine parse_replay_line(const std::string& line, ReplayStep& step)
     step.frames = std::stoll(count);
     step.heldKeys = heldKeys;
     return ReplayLine::Step;
+}
+
+ScriptRead read_script_line(std::istream& in, std::string& line)
+{
+    line.clear();
+    for (int character; (character = in.get()) != std::char_traits<char>::eof();) {
+        if (character == '\n')
+            return ScriptRead::Line;
+        if (line.size() == MostScriptLineBytes)
+            return ScriptRead::TooLong;
+        line.push_back(char(character));
+    }
+    return line.empty() ? ScriptRead::End : ScriptRead::Line;
 }
