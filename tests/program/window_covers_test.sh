@@ -5,7 +5,7 @@
 #   client in the game's process unmaps its cover right before the copy);
 # - mapped and killed at random moments.
 # Both during play, where the enemies move and each frame changes in a few
-# places.
+# places, in the window and, under a window manager, in full screen.
 # Each cover leaves some of the game uncovered, as a window wholly covered
 # gets no frames from freeglut. 100 ms after each cover goes, not one magenta pixel is left in the window.
 # Usage: window_covers_test.sh BUILD-FOLDER   (run under an X server of its own)
@@ -66,10 +66,11 @@ uncover_at_presents() { # setting
   [ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
 }
 
-covers_during_play() { # setting
+covers_during_play() { # setting, then F11 for full screen
   start_game SDL_AUDIODRIVER=dummy
   wait_for_window
   sleep 1
+  [ $# -lt 2 ] || { tap F11; sleep 0.5; }
   tap Return
   sleep 0.5
   xdotool search --onlyvisible --name "^Programme vierge$" >/dev/null || fail "$1: no game to cover"
@@ -93,6 +94,7 @@ for wm in openbox xfwm4; do
   start_window_manager "$wm"
   uncover_at_presents "$wm"
   covers_during_play "$wm"
+  covers_during_play "$wm, full screen" F11
   stop_window_manager
 done
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The game's window resized by another client at an edge drag's pace and
-# faster, during play, on a bare X server and under openbox: 60 and 100
+# faster, during play, on a bare X server and under openbox and xfwm4: 60 and 100
 # resizes a second, and a large size followed 5 ms later by a small one.
 # The game plays on, says nothing on standard error, shows the whole menu
 # again once its size is given back, and F2 ends it with status 0.
@@ -44,7 +44,10 @@ resized_during_play() { # setting
 }
 
 resized_during_play "a bare X server"
-start_window_manager openbox
-resized_during_play "openbox"
+for wm in openbox xfwm4; do
+  start_window_manager "$wm"
+  resized_during_play "$wm"
+  stop_window_manager
+done
 
-echo "60 and 100 resizes a second and large-then-small pairs, bare and under openbox: the game plays on"
+echo "60 and 100 resizes a second and large-then-small pairs, bare and under openbox and xfwm4: the game plays on"
