@@ -16,8 +16,8 @@ constexpr size_t MostDetailBytesShown = 200;
 
 struct RequestSpan {
     Display* display;
-    unsigned long first,
-        last; // serial numbers, both included; last open while the frame is shown
+    unsigned long first; // serial numbers, both included
+    unsigned long last;  // open while the frame is being shown
 };
 
 // An error comes back after its request, by the next round trip at the
