@@ -1,41 +1,146 @@
 #include "platform/sound_device.h"
 
+#include "platform/sound_server.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
+#include <dirent.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int DeviceFrequency = 44100;
 constexpr int DeviceChannels = 2;
-constexpr int DeviceChunkFrames = 1024; // 23 ms, short enough for a jump sound to feel immediate
+// SDL 1.2 mixes half of this at a time and asks a sound server for twice
+// it in all (17 ms). A jump is heard 21 ms after its key on PulseAudio,
+// where 512 made it 20 ms at best and 30 ms now and then, and 256 underran
+// under load (docs/performance.md).
+constexpr int DeviceChunkFrames = 384;
+// A live server answers in a few milliseconds.
+constexpr int ServerAnswerMs = 300;
+
+struct DeviceFormat {
+    int frequency;
+    Uint16 sampleFormat;
+    int channels;
+    bool operator==(const DeviceFormat& other) const
+    {
+        return frequency == other.frequency && sampleFormat == other.sampleFormat && channels == other.channels;
+    }
+};
+
+// The bank opens the device during static initialisation, maybe before
+// this file's own: what needs a constructor is built on first use.
+struct OpenDevice {
+    bool playerNamedDriver;   // SDL_AUDIODRIVER was set: that driver or none
+    bool silent;              // the dummy driver stands in
+    std::string name;         // the server's address, "carte son" or the driver's name
+    DeviceFormat firstFormat; // what the loaded sounds were converted to
+    std::vector<int> sockets; // the connections the device opened
+};
+
+OpenDevice& device_state()
+{
+    static OpenDevice device{};
+    return device;
+}
 
 // ALSA prints its own errors about a missing card on standard error, some
 // eight lines, before our one line says the same.
 void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
-bool open_with_current_driver()
+std::vector<int> open_sockets()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    std::vector<int> sockets;
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder)
+        return sockets;
+    while (dirent* entry = readdir(folder)) {
+        struct stat status;
+        int descriptor = std::atoi(entry->d_name);
+        if (entry->d_name[0] != '.' && descriptor != dirfd(folder) && fstat(descriptor, &status) == 0 &&
+            S_ISSOCK(status.st_mode))
+            sockets.push_back(descriptor);
+    }
+    closedir(folder);
+    return sockets;
+}
+
+DeviceFormat open_format()
+{
+    DeviceFormat format{};
+    Mix_QuerySpec(&format.frequency, &format.sampleFormat, &format.channels);
+    return format;
+}
+
+// SDL's audio is started by hand rather than as a subsystem, so that
+// SDL_Quit at exit leaves it alone: closing waits for the mixing thread,
+// which a frozen server may hold for ever.
+bool open_with_driver(const char* driver)
+{
+    std::vector<int> before = open_sockets();
+    SDL_InitSubSystem(0); // starts SDL's tick count, which the mixer's pauses read
+    if (SDL_AudioInit(driver) != 0)
         return false;
-    if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, DeviceChannels, DeviceChunkFrames) == 0)
+    if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, DeviceChannels, DeviceChunkFrames) != 0) {
+        SDL_AudioQuit();
+        return false;
+    }
+    device_state().sockets.clear();
+    for (int descriptor : open_sockets())
+        if (std::find(before.begin(), before.end(), descriptor) == before.end())
+            device_state().sockets.push_back(descriptor);
+    return true;
+}
+
+bool open_real_device()
+{
+    if (device_state().playerNamedDriver) {
+        char name[32] = "";
+        bool opened = open_with_driver(nullptr);
+        if (opened)
+            device_state().name = SDL_AudioDriverName(name, sizeof name) ? name : "";
+        return opened;
+    }
+    if (sound_server_answers(ServerAnswerMs) && open_with_driver("pulse")) {
+        device_state().name = sound_server_address();
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (open_with_driver("alsa")) {
+        device_state().name = "carte son";
+        return true;
+    }
     return false;
 }
 
-int bytes_per_second_of_open_device()
+// SDL 1.2 offers its dummy driver only to a program that asks for it by
+// name in its environment; the player's own choice is put back after.
+bool open_silent_device()
 {
-    int frequency = 0;
-    Uint16 sampleFormat = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &sampleFormat, &channels);
-    int bytesPerSample = (sampleFormat & 0xFF) / 8; // SDL keeps the sample's bit count in the low byte
-    return frequency * channels * bytesPerSample;
+    const char* named = std::getenv("SDL_AUDIODRIVER");
+    std::string playerDriver = named ? named : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    bool opened = open_with_driver("dummy");
+    if (device_state().playerNamedDriver)
+        setenv("SDL_AUDIODRIVER", playerDriver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    device_state().silent = opened;
+    return opened;
+}
+
+std::string no_device_line()
+{
+    if (device_state().playerNamedDriver)
+        return std::string("Pas de carte son (") + SDL_GetError() + ") : le jeu reste muet.\n";
+    return "Serveur de son injoignable (" + sound_server_address() + ") et pas de carte son : le jeu reste muet.\n";
 }
 
 }
@@ -43,14 +148,60 @@ int bytes_per_second_of_open_device()
 bool open_sound_device(int& bytesPerSecond)
 {
     snd_lib_error_set_handler(ignore_alsa_error);
-    if (!open_with_current_driver()) {
-        std::string reason = SDL_GetError();
-        // SDL 1.2 offers its dummy driver only to a program that asks for it by name.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!open_with_current_driver())
+    device_state().playerNamedDriver = std::getenv("SDL_AUDIODRIVER") != nullptr;
+    if (!open_real_device()) {
+        std::string line = no_device_line();
+        if (!open_silent_device())
             return false;
-        std::fprintf(stderr, "Pas de carte son (%s) : le jeu reste muet.\n", reason.c_str());
+        std::fputs(line.c_str(), stderr);
     }
-    bytesPerSecond = bytes_per_second_of_open_device();
+    device_state().firstFormat = open_format();
+    const DeviceFormat& format = device_state().firstFormat;
+    int bytesPerSample = (format.sampleFormat & 0xFF) / 8; // SDL keeps the sample's bit count in the low byte
+    bytesPerSecond = format.frequency * format.channels * bytesPerSample;
     return true;
+}
+
+bool sound_device_is_silent()
+{
+    return device_state().silent;
+}
+
+std::string sound_device_name()
+{
+    return device_state().name;
+}
+
+void close_sound_device(bool stuck)
+{
+    if (stuck)
+        for (int descriptor : device_state().sockets)
+            shutdown(descriptor, SHUT_RDWR);
+    device_state().sockets.clear();
+    Mix_CloseAudio();
+    SDL_AudioQuit();
+    device_state().silent = false;
+}
+
+bool sound_device_may_return()
+{
+    // The player's own driver that failed at start is not tried again.
+    if (device_state().playerNamedDriver)
+        return !device_state().silent;
+    return sound_server_answers(ServerAnswerMs);
+}
+
+bool reopen_sound_device()
+{
+    if (!open_real_device())
+        return false;
+    if (open_format() == device_state().firstFormat)
+        return true;
+    close_sound_device(false);
+    return false;
+}
+
+bool reopen_silent_sound_device()
+{
+    return open_silent_device() && open_format() == device_state().firstFormat;
 }
