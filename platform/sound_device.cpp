@@ -40,6 +40,7 @@ struct DeviceFormat {
 // this file's own: what needs a constructor is built on first use.
 struct OpenDevice {
     bool playerNamedDriver;   // SDL_AUDIODRIVER was set: that driver or none
+    SoundServerReply server;  // at the last try
     bool silent;              // the dummy driver stands in
     std::string name;         // the server's address, "carte son" or the driver's name
     DeviceFormat firstFormat; // what the loaded sounds were converted to
@@ -109,11 +110,14 @@ bool open_real_device()
             device_state().name = SDL_AudioDriverName(name, sizeof name) ? name : "";
         return opened;
     }
-    if (sound_server_answers(ServerAnswerMs) && open_with_driver("pulse")) {
+    device_state().server = sound_server_reply(ServerAnswerMs);
+    if (device_state().server == SoundServerReply::Answers && open_with_driver("pulse")) {
         device_state().name = sound_server_address();
         return true;
     }
-    if (open_with_driver("alsa")) {
+    // On a desktop ALSA's default device goes through that server too, and
+    // waits 30 s for one that does not answer.
+    if (device_state().server != SoundServerReply::NoAnswer && open_with_driver("alsa")) {
         device_state().name = "carte son";
         return true;
     }
@@ -140,7 +144,10 @@ std::string no_device_line()
 {
     if (device_state().playerNamedDriver)
         return std::string("Pas de carte son (") + SDL_GetError() + ") : le jeu reste muet.\n";
-    return "Serveur de son injoignable (" + sound_server_address() + ") et pas de carte son : le jeu reste muet.\n";
+    std::string server = "Serveur de son injoignable (" + sound_server_address() + ")";
+    if (device_state().server == SoundServerReply::NoAnswer)
+        return server + " : le jeu reste muet.\n";
+    return server + " et pas de carte son : le jeu reste muet.\n";
 }
 
 }
@@ -188,7 +195,7 @@ bool sound_device_may_return()
     // The player's own driver that failed at start is not tried again.
     if (device_state().playerNamedDriver)
         return !device_state().silent;
-    return sound_server_answers(ServerAnswerMs);
+    return sound_server_reply(ServerAnswerMs) == SoundServerReply::Answers;
 }
 
 bool reopen_sound_device()

@@ -6,25 +6,29 @@
 #include <chrono>
 #include <cstdlib>
 
-bool sound_server_answers(int withinMs)
+SoundServerReply sound_server_reply(int withinMs)
 {
     using Clock = std::chrono::steady_clock;
     pa_mainloop* loop = pa_mainloop_new();
     if (!loop)
-        return false;
+        return SoundServerReply::Absent;
     pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "tarmigo");
-    bool ready = false;
+    SoundServerReply reply = SoundServerReply::Absent;
     if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(withinMs);
         while (true) {
             pa_context_state_t state = pa_context_get_state(context);
             if (state == PA_CONTEXT_READY) {
-                ready = true;
+                reply = SoundServerReply::Answers;
                 break;
             }
-            auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
-            if (!PA_CONTEXT_IS_GOOD(state) || left <= 0)
+            if (!PA_CONTEXT_IS_GOOD(state))
                 break;
+            auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+            if (left <= 0) {
+                reply = SoundServerReply::NoAnswer;
+                break;
+            }
             if (pa_mainloop_prepare(loop, int(left)) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
                 break;
         }
@@ -34,7 +38,7 @@ bool sound_server_answers(int withinMs)
         pa_context_unref(context);
     }
     pa_mainloop_free(loop);
-    return ready;
+    return reply;
 }
 
 std::string sound_server_address()

@@ -3,10 +3,14 @@
 
 #include <string>
 
-// Whether the server that libpulse would reach takes a connection within
-// the time. A frozen server accepts the socket and then never answers,
-// which is why there is a time limit.
-bool sound_server_answers(int withinMs);
+enum class SoundServerReply {
+    Answers,
+    Absent,    // nothing takes the connection
+    NoAnswer,  // something takes it and says nothing, as a frozen server does
+};
+
+// How the server that libpulse would reach takes a connection, within the time.
+SoundServerReply sound_server_reply(int withinMs);
 
 // The server's address as a player would look for it: PULSE_SERVER, else
 // the socket in the user's runtime folder.
