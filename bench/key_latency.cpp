@@ -10,6 +10,8 @@
 // Exit status 1 when a press changed nothing within a second, or the region
 // did not stand still for 3 s.
 
+#include "bench/key_trials.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -79,14 +81,6 @@ Pixels still_region(Display* display, Window window, const PixelArea& region)
     return last;
 }
 
-KeyCode key_code(Display* display, const char* name)
-{
-    if (name[0] == '#')
-        return KeyCode(std::atoi(name + 1));
-    KeySym symbol = XStringToKeysym(name);
-    return symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
-}
-
 // Milliseconds from the press to the first changed pixel; negative when none changed.
 double one_trial(Display* display, Window window, const PixelArea& region, KeyCode key, std::chrono::microseconds phase)
 {
@@ -110,13 +104,6 @@ double one_trial(Display* display, Window window, const PixelArea& region, KeyCo
     XTestFakeKeyEvent(display, key, False, CurrentTime);
     XSync(display, False);
     return latency;
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    size_t index = size_t(share * double(values.size() - 1) + 0.5);
-    return values[index];
 }
 
 }
