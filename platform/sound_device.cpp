@@ -18,11 +18,15 @@ namespace {
 
 constexpr int DeviceFrequency = 44100;
 constexpr int DeviceChannels = 2;
-// SDL 1.2 mixes half of this at a time and asks a sound server for twice
-// it in all (17 ms). A jump is heard 21 ms after its key on PulseAudio,
-// where 512 made it 20 ms at best and 30 ms now and then, and 256 underran
-// under load (docs/performance.md).
-constexpr int DeviceChunkFrames = 384;
+// SDL 1.2 mixes half a chunk at a time and asks a sound server for two
+// chunks in all. The smallest that never underran beside a busy process
+// on every CPU (docs/performance.md): on PulseAudio 384 frames (17 ms, a
+// jump heard 19 ms after its key), where 256 underran; through PipeWire's
+// stand-in 768 (35 ms), where 384 and 512 did. A card, or the driver the
+// player names, keeps the 1024 of old: there was none to measure on.
+constexpr int ServerChunkFrames = 384;
+constexpr int PipeWireChunkFrames = 768;
+constexpr int CardChunkFrames = 1024;
 // A live server answers in a few milliseconds.
 constexpr int ServerAnswerMs = 300;
 
@@ -40,7 +44,7 @@ struct DeviceFormat {
 // this file's own: what needs a constructor is built on first use.
 struct OpenDevice {
     bool playerNamedDriver;   // SDL_AUDIODRIVER was set: that driver or none
-    SoundServerReply server;  // at the last try
+    SoundServerProbe server;  // at the last try
     bool silent;              // the dummy driver stands in
     std::string name;         // the server's address, "carte son" or the driver's name
     DeviceFormat firstFormat; // what the loaded sounds were converted to
@@ -84,13 +88,13 @@ DeviceFormat open_format()
 // SDL's audio is started by hand rather than as a subsystem, so that
 // SDL_Quit at exit leaves it alone: closing waits for the mixing thread,
 // which a frozen server may hold for ever.
-bool open_with_driver(const char* driver)
+bool open_with_driver(const char* driver, int chunkFrames)
 {
     std::vector<int> before = open_sockets();
     SDL_InitSubSystem(0); // starts SDL's tick count, which the mixer's pauses read
     if (SDL_AudioInit(driver) != 0)
         return false;
-    if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, DeviceChannels, DeviceChunkFrames) != 0) {
+    if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, DeviceChannels, chunkFrames) != 0) {
         SDL_AudioQuit();
         return false;
     }
@@ -105,19 +109,20 @@ bool open_real_device()
 {
     if (device_state().playerNamedDriver) {
         char name[32] = "";
-        bool opened = open_with_driver(nullptr);
+        bool opened = open_with_driver(nullptr, CardChunkFrames);
         if (opened)
             device_state().name = SDL_AudioDriverName(name, sizeof name) ? name : "";
         return opened;
     }
-    device_state().server = sound_server_reply(ServerAnswerMs);
-    if (device_state().server == SoundServerReply::Answers && open_with_driver("pulse")) {
+    const SoundServerProbe& server = device_state().server = probe_sound_server(ServerAnswerMs);
+    if (server.reply == SoundServerReply::Answers &&
+        open_with_driver("pulse", server.onPipeWire ? PipeWireChunkFrames : ServerChunkFrames)) {
         device_state().name = sound_server_address();
         return true;
     }
     // On a desktop ALSA's default device goes through that server too, and
     // waits 30 s for one that does not answer.
-    if (device_state().server != SoundServerReply::NoAnswer && open_with_driver("alsa")) {
+    if (server.reply != SoundServerReply::NoAnswer && open_with_driver("alsa", CardChunkFrames)) {
         device_state().name = "carte son";
         return true;
     }
@@ -131,7 +136,7 @@ bool open_silent_device()
     const char* named = std::getenv("SDL_AUDIODRIVER");
     std::string playerDriver = named ? named : "";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    bool opened = open_with_driver("dummy");
+    bool opened = open_with_driver("dummy", CardChunkFrames);
     if (device_state().playerNamedDriver)
         setenv("SDL_AUDIODRIVER", playerDriver.c_str(), 1);
     else
@@ -145,7 +150,7 @@ std::string no_device_line()
     if (device_state().playerNamedDriver)
         return std::string("Pas de carte son (") + SDL_GetError() + ") : le jeu reste muet.\n";
     std::string server = "Serveur de son injoignable (" + sound_server_address() + ")";
-    if (device_state().server == SoundServerReply::NoAnswer)
+    if (device_state().server.reply == SoundServerReply::NoAnswer)
         return server + " : le jeu reste muet.\n";
     return server + " et pas de carte son : le jeu reste muet.\n";
 }
@@ -195,7 +200,7 @@ bool sound_device_may_return()
     // The player's own driver that failed at start is not tried again.
     if (device_state().playerNamedDriver)
         return !device_state().silent;
-    return sound_server_reply(ServerAnswerMs) == SoundServerReply::Answers;
+    return probe_sound_server(ServerAnswerMs).reply == SoundServerReply::Answers;
 }
 
 bool reopen_sound_device()

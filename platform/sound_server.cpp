@@ -1,44 +1,76 @@
 #include "platform/sound_server.h"
 
 #include <pulse/context.h>
+#include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
-SoundServerReply sound_server_reply(int withinMs)
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Probe {
+    pa_mainloop* loop;
+    pa_context* context;
+    Clock::time_point deadline;
+    SoundServerProbe result;
+    bool named; // the server has said what it is
+};
+
+// One turn of the loop, for what time is left; false once it is up.
+bool turn(Probe& probe)
 {
-    using Clock = std::chrono::steady_clock;
-    pa_mainloop* loop = pa_mainloop_new();
-    if (!loop)
-        return SoundServerReply::Absent;
-    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "tarmigo");
-    SoundServerReply reply = SoundServerReply::Absent;
-    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
-        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(withinMs);
-        while (true) {
-            pa_context_state_t state = pa_context_get_state(context);
-            if (state == PA_CONTEXT_READY) {
-                reply = SoundServerReply::Answers;
-                break;
-            }
-            if (!PA_CONTEXT_IS_GOOD(state))
-                break;
-            auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
-            if (left <= 0) {
-                reply = SoundServerReply::NoAnswer;
-                break;
-            }
-            if (pa_mainloop_prepare(loop, int(left)) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0)
-                break;
+    auto left = std::chrono::duration_cast<std::chrono::microseconds>(probe.deadline - Clock::now()).count();
+    return left > 0 && pa_mainloop_prepare(probe.loop, int(left)) >= 0 && pa_mainloop_poll(probe.loop) >= 0 &&
+           pa_mainloop_dispatch(probe.loop) >= 0;
+}
+
+void take_server_name(pa_context*, const pa_server_info* info, void* data)
+{
+    Probe& probe = *static_cast<Probe*>(data);
+    probe.result.onPipeWire = info && info->server_name && std::strstr(info->server_name, "PipeWire");
+    probe.named = true;
+}
+
+void connect(Probe& probe)
+{
+    if (pa_context_connect(probe.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return;
+    while (pa_context_get_state(probe.context) != PA_CONTEXT_READY) {
+        if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(probe.context)))
+            return;
+        if (!turn(probe)) {
+            probe.result.reply = SoundServerReply::NoAnswer;
+            return;
         }
     }
-    if (context) {
-        pa_context_disconnect(context);
-        pa_context_unref(context);
+    probe.result.reply = SoundServerReply::Answers;
+    pa_operation* asking = pa_context_get_server_info(probe.context, take_server_name, &probe);
+    while (asking && !probe.named && turn(probe)) {
     }
-    pa_mainloop_free(loop);
-    return reply;
+    if (asking)
+        pa_operation_unref(asking);
+}
+
+}
+
+SoundServerProbe probe_sound_server(int withinMs)
+{
+    Probe probe{pa_mainloop_new(), nullptr, Clock::now() + std::chrono::milliseconds(withinMs),
+                SoundServerProbe{SoundServerReply::Absent, false}, false};
+    if (!probe.loop)
+        return probe.result;
+    probe.context = pa_context_new(pa_mainloop_get_api(probe.loop), "tarmigo");
+    if (probe.context) {
+        connect(probe);
+        pa_context_disconnect(probe.context);
+        pa_context_unref(probe.context);
+    }
+    pa_mainloop_free(probe.loop);
+    return probe.result;
 }
 
 std::string sound_server_address()

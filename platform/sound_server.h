@@ -9,8 +9,13 @@ enum class SoundServerReply {
     NoAnswer,  // something takes it and says nothing, as a frozen server does
 };
 
+struct SoundServerProbe {
+    SoundServerReply reply;
+    bool onPipeWire; // PipeWire standing in for PulseAudio
+};
+
 // How the server that libpulse would reach takes a connection, within the time.
-SoundServerReply sound_server_reply(int withinMs);
+SoundServerProbe probe_sound_server(int withinMs);
 
 // The server's address as a player would look for it: PULSE_SERVER, else
 // the socket in the user's runtime folder.
