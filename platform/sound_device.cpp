@@ -130,17 +130,18 @@ bool open_real_device()
 }
 
 // SDL 1.2 offers its dummy driver only to a program that asks for it by
-// name in its environment; the player's own choice is put back after.
+// name in its environment. The player's own choice is put back, as a lost
+// device is opened again by it; ours stays, the others being opened by
+// name, so that the watch's thread never changes the environment.
 bool open_silent_device()
 {
     const char* named = std::getenv("SDL_AUDIODRIVER");
     std::string playerDriver = named ? named : "";
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (playerDriver != "dummy")
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     bool opened = open_with_driver("dummy", CardChunkFrames);
     if (device_state().playerNamedDriver)
         setenv("SDL_AUDIODRIVER", playerDriver.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
     device_state().silent = opened;
     return opened;
 }
