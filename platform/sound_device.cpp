@@ -44,6 +44,7 @@ struct DeviceFormat {
 // this file's own: what needs a constructor is built on first use.
 struct OpenDevice {
     bool playerNamedDriver;   // SDL_AUDIODRIVER was set: that driver or none
+    std::string playerDriver; // its value
     SoundServerProbe server;  // at the last try
     bool silent;              // the dummy driver stands in
     std::string name;         // the server's address, "carte son" or the driver's name
@@ -87,7 +88,8 @@ DeviceFormat open_format()
 
 // SDL's audio is started by hand rather than as a subsystem, so that
 // SDL_Quit at exit leaves it alone: closing waits for the mixing thread,
-// which a frozen server may hold for ever.
+// which a frozen server may hold for ever. Started so, SDL reads no
+// SDL_AUDIODRIVER of its own: the driver is always named.
 bool open_with_driver(const char* driver, int chunkFrames)
 {
     std::vector<int> before = open_sockets();
@@ -109,7 +111,7 @@ bool open_real_device()
 {
     if (device_state().playerNamedDriver) {
         char name[32] = "";
-        bool opened = open_with_driver(nullptr, CardChunkFrames);
+        bool opened = open_with_driver(device_state().playerDriver.c_str(), CardChunkFrames);
         if (opened)
             device_state().name = SDL_AudioDriverName(name, sizeof name) ? name : "";
         return opened;
@@ -135,8 +137,7 @@ bool open_real_device()
 // name, so that the watch's thread never changes the environment.
 bool open_silent_device()
 {
-    const char* named = std::getenv("SDL_AUDIODRIVER");
-    std::string playerDriver = named ? named : "";
+    const std::string& playerDriver = device_state().playerDriver;
     if (playerDriver != "dummy")
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     bool opened = open_with_driver("dummy", CardChunkFrames);
@@ -161,7 +162,9 @@ std::string no_device_line()
 bool open_sound_device(int& bytesPerSecond)
 {
     snd_lib_error_set_handler(ignore_alsa_error);
-    device_state().playerNamedDriver = std::getenv("SDL_AUDIODRIVER") != nullptr;
+    const char* playerDriver = std::getenv("SDL_AUDIODRIVER");
+    device_state().playerNamedDriver = playerDriver != nullptr;
+    device_state().playerDriver = playerDriver ? playerDriver : "";
     if (!open_real_device()) {
         std::string line = no_device_line();
         if (!open_silent_device())
