@@ -41,7 +41,9 @@ struct DeviceFormat {
 };
 
 // The bank opens the device during static initialisation, maybe before
-// this file's own: what needs a constructor is built on first use.
+// this file's own: what needs a constructor is built on first use, and
+// never destroyed, as the stream watch may still read it while the
+// process ends.
 struct OpenDevice {
     bool playerNamedDriver;   // SDL_AUDIODRIVER was set: that driver or none
     std::string playerDriver; // its value
@@ -54,8 +56,8 @@ struct OpenDevice {
 
 OpenDevice& device_state()
 {
-    static OpenDevice device{};
-    return device;
+    static OpenDevice* device = new OpenDevice{};
+    return *device;
 }
 
 // ALSA prints its own errors about a missing card on standard error, some
