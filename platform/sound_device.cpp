@@ -19,10 +19,10 @@ namespace {
 constexpr int DeviceFrequency = 44100;
 constexpr int DeviceChannels = 2;
 // SDL 1.2 mixes half a chunk at a time and asks a sound server for two
-// chunks in all. The smallest that never underran beside a busy process
-// on every CPU (docs/performance.md): on PulseAudio 384 frames (17 ms, a
-// jump heard 19 ms after its key), where 256 underran; through PipeWire's
-// stand-in 768 (35 ms), where 384 and 512 did. A card, or the driver the
+// chunks in all. Beside a busy process on every CPU (docs/performance.md),
+// on PulseAudio 384 frames (17 ms, a jump heard 19 ms after its key)
+// underran in one run of 45 s in six, 256 in three of four; through
+// PipeWire's stand-in 768 (35 ms) never, where 384 and 512 did. A card, or the driver the
 // player names, keeps the 1024 of old: there was none to measure on.
 constexpr int ServerChunkFrames = 384;
 constexpr int PipeWireChunkFrames = 768;
