@@ -11,6 +11,8 @@
 // Exit status 1 when a press changed nothing within a second, or the region
 // did not stand still for 3 s.
 
+#include "bench/key_trials.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -75,14 +77,6 @@ Pixels still_region(Display* display, Window window, const PixelArea& region)
     return last;
 }
 
-KeyCode key_code(Display* display, const char* name)
-{
-    if (name[0] == '#')
-        return KeyCode(std::atoi(name + 1));
-    KeySym symbol = XStringToKeysym(name);
-    return symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
-}
-
 struct Trial {
     Clock::time_point pressed;
     Clock::time_point changed; // when the first read that differed came back
@@ -118,13 +112,6 @@ Trial one_trial(Display* display, Window window, const PixelArea& region, KeyCod
     XTestFakeKeyEvent(display, key, False, CurrentTime);
     XSync(display, False);
     return trial;
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    size_t index = size_t(share * double(values.size() - 1) + 0.5);
-    return values[index];
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "platform/file_bytes.h"
 #include "platform/sound_device.h"
+#include "platform/sound_stream_watch.h"
 #include "platform/wav_header.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 struct SoundVoice {
@@ -47,6 +49,13 @@ int read_checked_wav(const char* path, std::vector<uint8_t>& bytes)
     return SoundOk;
 }
 
+// The game's thread never waits for the device: while the stream watch
+// closes or opens it, a call finds the lock taken and does nothing.
+std::unique_lock<std::mutex> device_if_free()
+{
+    return std::unique_lock<std::mutex>(SoundDeviceLock, std::try_to_lock);
+}
+
 // A mixer effect that only counts what the channel has played so far.
 void count_mixed_bytes(int, void*, int length, void* voice)
 {
@@ -76,7 +85,7 @@ int sound_system_init(SoundSystem* system, int maxChannels)
     // count of 0 reads as "not paused": let the first millisecond pass.
     while (SDL_GetTicks() == 0)
         SDL_Delay(1);
-    Mix_AllocateChannels(maxChannels);
+    start_sound_stream_watch(maxChannels);
     system->voices = std::vector<SoundVoice>(static_cast<size_t>(maxChannels));
     for (int channel = 0; channel < maxChannels; ++channel) {
         system->voices[channel].channel = channel;
@@ -95,6 +104,7 @@ int sound_system_create_sample(SoundSystem* system, const char* path, SoundSampl
     std::vector<uint8_t> bytes;
     if (int checked = read_checked_wav(path, bytes); checked != SoundOk)
         return checked;
+    std::lock_guard<std::mutex> device(SoundDeviceLock); // the mixer converts to the open device's format
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk)
         return SoundErrorFile;
@@ -117,6 +127,9 @@ int sound_system_play(SoundSystem* system, SoundSample* sample, bool paused, Sou
         return SoundErrorInvalidArgument;
     if (!system->ready)
         return SoundErrorNotReady;
+    std::unique_lock<std::mutex> device = device_if_free();
+    if (!device)
+        return SoundErrorNoFreeChannel;
     // Held so that the mixing thread sees the new play only once it is counted.
     SDL_LockAudio();
     int channel = Mix_PlayChannel(-1, sample->chunk, 0);
@@ -141,7 +154,8 @@ int sound_voice_is_playing(SoundVoice* voice, bool* playing)
 {
     if (!voice || !playing)
         return SoundErrorInvalidArgument;
-    *playing = Mix_Playing(voice->channel) != 0;
+    std::unique_lock<std::mutex> device = device_if_free();
+    *playing = device && Mix_Playing(voice->channel) != 0;
     return SoundOk;
 }
 
@@ -157,6 +171,9 @@ int sound_voice_set_paused(SoundVoice* voice, bool paused)
 {
     if (!voice)
         return SoundErrorInvalidArgument;
+    std::unique_lock<std::mutex> device = device_if_free();
+    if (!device)
+        return SoundOk;
     if (paused)
         Mix_Pause(voice->channel);
     else
@@ -168,6 +185,9 @@ int sound_voice_set_volume(SoundVoice* voice, float volume)
 {
     if (!voice)
         return SoundErrorInvalidArgument;
+    std::unique_lock<std::mutex> device = device_if_free();
+    if (!device)
+        return SoundOk;
     float clamped = std::fmin(std::fmax(volume, 0.0f), 1.0f); // fmax also turns NaN into 0
     Mix_Volume(voice->channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
     return SoundOk;

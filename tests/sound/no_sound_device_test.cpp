@@ -9,7 +9,12 @@
 
 #include <SDL.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -89,6 +94,67 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnusableDevice{"a driver that does not exist", "no-such-driver", nullptr, nullptr},
                       UnusableDevice{"a driver that cannot open", "disk", "/nonexistent-directory/mix.raw", nullptr},
                       UnusableDevice{"an ALSA card that does not exist", "alsa", nullptr, "hw:99"}));
+
+// A server that takes the connection and never answers, as a frozen one does.
+struct SilentServer {
+    std::string address;
+    int listening;
+};
+
+SilentServer listen_without_answering(const std::string& path)
+{
+    int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un name{};
+    name.sun_family = AF_UNIX;
+    std::snprintf(name.sun_path, sizeof name.sun_path, "%s", path.c_str());
+    unlink(path.c_str());
+    bind(listening, reinterpret_cast<sockaddr*>(&name), sizeof name);
+    listen(listening, 8);
+    return SilentServer{"unix:" + path, listening};
+}
+
+struct UnreachableServer {
+    const char* what;
+    bool frozen;      // else nothing listens at the address
+    const char* rest; // of the line, after the address
+};
+
+class NoSoundServerTest : public ::testing::TestWithParam<UnreachableServer> {};
+
+TEST_P(NoSoundServerTest, TheLineNamesTheServerTriedAndTheGameStartsSilentAtOnce)
+{
+    const UnreachableServer server = GetParam();
+    const std::string path = "/tmp/tarmigo-test-server-" + std::to_string(getpid());
+    SilentServer frozen{"unix:/nonexistent-directory/native", -1};
+    if (server.frozen)
+        frozen = listen_without_answering(path);
+    auto start = std::chrono::steady_clock::now();
+    ChildOutcome outcome = run_in_child(
+        [&frozen] {
+            unsetenv("SDL_AUDIODRIVER");
+            setenv("PULSE_SERVER", frozen.address.c_str(), 1);
+            setenv("AUDIODEV", "hw:99", 1); // and no card
+            init_sound_bank();
+            std::exit(0);
+        },
+        [] {});
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    if (frozen.listening >= 0) {
+        close(frozen.listening);
+        unlink(path.c_str());
+    }
+    ASSERT_TRUE(outcome.exited) << outcome.standardError;
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    EXPECT_EQ(outcome.standardError, "Serveur de son injoignable (" + frozen.address + ")" + server.rest);
+    EXPECT_LT(elapsed.count(), 2000) << "the start waited on the server";
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, NoSoundServerTest,
+                         ::testing::Values(UnreachableServer{"no server at the address", false,
+                                                             " et pas de carte son : le jeu reste muet.\n"},
+                                           // A card would be reached through the same server.
+                                           UnreachableServer{"a server that never answers", true,
+                                                             " : le jeu reste muet.\n"}));
 
 TEST(SoundShutDown, TheProcessEndsWithoutWaitingForPlayingSounds)
 {

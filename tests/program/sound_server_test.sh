@@ -1,0 +1,107 @@
+#!/bin/sh
+# The game heard through a PulseAudio of the test's own, whose sink's
+# monitor is recorded: the sound goes on after the server is killed and a
+# new one starts, a game started without a server takes one that appears,
+# and a frozen server holds up neither the frames nor the exit. Each time
+# the sound goes or comes back, standard error says so once.
+set -eu
+build=$1
+shots="$build/tests/program/screenshots"
+mkdir -p "$shots"
+. "$(dirname "$0")/program_helpers.sh"
+. "$(dirname "$0")/sound_server_helpers.sh"
+# Socket paths are short; a clone's build folder may not be.
+folder=$(mktemp -d)
+trap 'kill -9 "$game_pid" "$recorder" 2>/dev/null || true; kill -CONT "$sound_server" 2>/dev/null || true
+      kill "$sound_server" 2>/dev/null || true; rm -rf "$folder"' EXIT
+game_pid="" recorder="" sound_server=""
+unset SDL_AUDIODRIVER
+Went="Le son s'est interrompu (unix:$folder/server/native) : le jeu reste muet en attendant son retour."
+Back="Le son revient (unix:$folder/server/native)."
+
+lines_of() { # text: how many lines of the game's standard error are that text
+  grep -cxF "$1" "$folder/err" || true
+}
+
+# Waits up to $2 s until standard error has $1 lines saying the sound is back.
+wait_for_sound_back() {
+  tries=0
+  until [ "$(lines_of "$Back")" -ge "$1" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le $(($2 * 20)) ] || fail "the sound did not come back within $2 s: $(cat "$folder/err")"
+    sleep 0.05
+  done
+}
+
+# Records the sink while the keys $1... are tapped, and fails unless the
+# game's sound was heard for at least $heard ms. The server holds a new
+# stream's first sound back about a second, and the recording too.
+expect_heard() {
+  what=$1
+  shift
+  record_sink game "$folder/heard.raw"
+  sleep 1.5
+  tap "$@"
+  sleep 2
+  kill "$recorder"
+  wait "$recorder" 2>/dev/null || true
+  loud=$(loud_ms_in "$folder/heard.raw" 0)
+  [ "$loud" -ge "$heard" ] || fail "$what: $loud ms heard on the sink, not $heard: $(cat "$folder/err")"
+}
+
+start_game_heard() {
+  (cd "$build" && exec ./tarmigo 2>"$folder/err") &
+  game_pid=$!
+  wait_for_window
+}
+
+# Killed and started again: the start sound (1.36 s) before, a jump (0.24 s) after.
+start_sound_server "$folder/server" game
+start_game_heard
+heard=1000 expect_heard "before the server was killed" Return
+[ ! -s "$folder/err" ] || fail "standard error with a server that answers: $(cat "$folder/err")"
+kill -9 "$sound_server"
+wait "$sound_server" 2>/dev/null || true
+sleep 1
+[ "$(lines_of "$Went")" -eq 1 ] || fail "no single line when the server went: $(cat "$folder/err")"
+start_sound_server "$folder/server" game
+started=$(date +%s%N)
+wait_for_sound_back 1 3
+echo "sound back $((($(date +%s%N) - started) / 1000000)) ms after the new server answered"
+heard=150 expect_heard "after the server started again" z
+[ "$(lines_of "$Went")" -eq 1 ] && [ "$(wc -l <"$folder/err")" -eq 2 ] ||
+  fail "more than a line each way: $(cat "$folder/err")"
+
+# Frozen: the frames go on, the stream is given up and taken again once the server thaws.
+kill -STOP "$sound_server"
+tap Escape
+screenshot frozen-before
+tap Down
+screenshot frozen-after
+[ "$(compare -metric AE "$shots/frozen-before.png" "$shots/frozen-after.png" null: 2>&1 || true)" -gt 1000 ] ||
+  fail "the menu did not move while the server was frozen"
+sleep 1
+[ "$(lines_of "$Went")" -eq 2 ] || fail "no line when the server froze: $(cat "$folder/err")"
+kill -CONT "$sound_server"
+wait_for_sound_back 2 3
+# Frozen again at the end: the game ends at once all the same.
+kill -STOP "$sound_server"
+sleep 0.1
+xdotool key F2
+wait_for_exit
+[ "$exit_status" -eq 0 ] || fail "F2 with the server frozen ended the game with status $exit_status"
+kill -CONT "$sound_server"
+kill "$sound_server"
+wait "$sound_server" 2>/dev/null || true
+
+# Started without a server: silent, then heard once one starts.
+start_game_heard
+sleep 0.5
+Silent="Serveur de son injoignable (unix:$folder/server/native) et pas de carte son : le jeu reste muet."
+[ "$(lines_of "$Silent")" -eq 1 ] || fail "the no-server line: $(cat "$folder/err")"
+start_sound_server "$folder/server" game
+wait_for_sound_back 1 3
+heard=1000 expect_heard "a server that appeared" Return
+tap F2
+wait_for_exit
+[ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"
