@@ -4,7 +4,8 @@
 // are saved whole as DIR/NAME.ppm: the menu's first frame, the menu with
 // "Continue" highlighted, the first play frame after "New Game", a play frame
 // after walking and panning (so that no block edge lies on the rasteriser's
-// 64-pixel tiles), the game-over display and a credits frame.
+// 64-pixel tiles), one after walking on with the view panning every frame,
+// the game-over display and a credits frame.
 // DIR/setup.txt says how the frames were drawn: how many areas were drawn
 // alone, how many frames were swapped and how many copies scaled the frame into the window.
 //
@@ -257,6 +258,9 @@ int main(int argumentCount, char** arguments)
         std::fprintf(stderr, "the view is on a block edge: (%d, %d)\n", ViewOffset.x, ViewOffset.y);
         return 1;
     }
+    // Walking on: the view pans in every frame, past blocks and enemies.
+    run_frames(150, {VirtualKey::D});
+    save_frame("walking");
     ActorTable[PlayerSlot].lives = 0;
     run_frames(30);
     save_frame("game-over");
