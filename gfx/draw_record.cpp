@@ -86,11 +86,26 @@ bool covered_by_first_call(const DrawRecord& record)
            extent.top >= FrameHeight;
 }
 
-// The record's calls from the first one given, in order.
-void draw_from(const DrawRecord& record, size_t first)
+bool overlap(const PixelArea& a, const PixelArea& b)
+{
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// The record's calls from the first one given, in order, with the scissor on
+// the area. A sprite that colours no pixel of it is left out, but its
+// texture is bound all the same, for a later sprite of none of its own.
+void draw_within(const DrawRecord& record, size_t first, const PixelArea& area)
 {
     for (size_t index = first; index < record.calls.size(); ++index) {
         const DrawCall& call = record.calls[index];
+        if (call.kind != DrawKind::Text) {
+            FrameExtent extent = sprite_extent(call);
+            if (!overlap(area, pixels_around(extent.left, extent.bottom, extent.right, extent.top))) {
+                if (call.texture != NoTexture)
+                    glBindTexture(GL_TEXTURE_2D, call.texture);
+                continue;
+            }
+        }
         draw_call(call, record.text.data() + call.textStart);
     }
 }
@@ -168,7 +183,7 @@ void draw_noted_calls(const FrameDamage& within)
     RecordOpen = false;
     if (within.whole) {
         const PixelArea frame{0, 0, int32_t(FrameWidth), int32_t(FrameHeight)};
-        draw_from(Noted, prepare_areas(Noted, &frame, 1, false));
+        draw_within(Noted, prepare_areas(Noted, &frame, 1, false), frame);
     } else {
         // Each area drawn in the record's order, so that its pixels come out
         // as a drawing of the whole frame's would.
@@ -177,7 +192,7 @@ void draw_noted_calls(const FrameDamage& within)
         for (int index = 0; index < within.count; ++index) {
             const PixelArea& area = within.areas[index];
             glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
-            draw_from(Noted, first);
+            draw_within(Noted, first, area);
         }
         glDisable(GL_SCISSOR_TEST);
     }
