@@ -29,8 +29,8 @@ awk '{ v[$1] = $2; line[$1] = $0 }
      function row(what, value, reference, r, target) {
        printf "%-34s %-30s %-30s %-7s %s\n", what, value, reference, r, target }
      function walk_row(what, name, reference, reference_what, target) {
-       row(what, sprintf("%.2f s/s %.1f fps %.1f ms", v[name "_cpu"], v[name "_fps"], v[name "_p99_ms"]),
-           sprintf("%s %.2f s/s", reference_what, v[reference "_cpu"]), ratio(v[name "_cpu"], v[reference "_cpu"]), target) }
+       row(what, sprintf("%.3f s/s %.1f fps %.1f ms", v[name "_cpu"], v[name "_fps"], v[name "_p99_ms"]),
+           sprintf("%s %.3f s/s", reference_what, v[reference "_cpu"]), ratio(v[name "_cpu"], v[reference "_cpu"]), target) }
      function cpu_row(what, name, reference, target) {
        row(what, sprintf("%.2f s/s", v[name "_cpu"]), sprintf("%s %.2f s/s", reference == "empty" ? "empty window" : "empty window (driver)", v[reference "_cpu"]),
            ratio(v[name "_cpu"], v[reference "_cpu"]), target) }
