@@ -87,13 +87,14 @@ extern "C" void glTexEnvi(GLenum target, GLenum name, GLint value)
     real(target, name, AsBefore && name == GL_TEXTURE_ENV_MODE ? GL_MODULATE : value);
 }
 
-// Counted, and handed on.
+// Counted when it scales, and handed on: the background's copy is put back unscaled.
 extern "C" void glBlitFramebuffer(GLint fromX0, GLint fromY0, GLint fromX1, GLint fromY1, GLint toX0, GLint toY0,
                                   GLint toX1, GLint toY1, GLbitfield mask, GLenum filter)
 {
     static auto real = next_definition<void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
                                                 GLenum)>("glBlitFramebuffer");
-    ScaledCopies += 1;
+    if (toX1 - toX0 != fromX1 - fromX0 || toY1 - toY0 != fromY1 - fromY0)
+        ScaledCopies += 1;
     real(fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1, mask, filter);
 }
 
