@@ -9,8 +9,12 @@
 # - the game's "Continue" before any game: the game-over display at rest;
 # - the menu and the play screen with the thread choice switched off:
 #   LP_NUM_THREADS set to the driver's own count, a setting the game leaves alone.
-# After the rounds, the empty window and the play screen once more with as
-# many busy processes as CPUs beside them.
+# - walking right on the first stage, the view panning every frame: in the
+#   window of the frame's size, in a 1366 x 768 window, and in full screen on
+#   a 2560 x 1600 screen of an X server of this script's own, there also with
+#   the thread choice switched off.
+# After the rounds, the empty window, the play screen and the walk in the
+# window once more with as many busy processes as CPUs beside them.
 # Prints one "name value" line per figure: the medians over the rounds of the
 # CPU seconds per wall second, of the frames per second and of the 99th
 # percentile of the intervals between frames in the last seconds of play; the
@@ -26,8 +30,9 @@ warm_up=2
 work=$(mktemp -d)
 pid=""
 busy_pids=""
+large_server=""
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; [ -z "$busy_pids" ] || kill $busy_pids 2>/dev/null || true
-      rm -rf "$work"' EXIT
+      [ -z "$large_server" ] || kill "$large_server" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 ticks_per_second=$(getconf CLK_TCK)
 # llvmpipe starts one thread for each CPU the process may run on.
@@ -143,6 +148,44 @@ play() { # name
   end_run "$1" "$work/$1.log"
 }
 
+# Walking right from the start of the first stage: the player passes blocks
+# and enemies, the view pans with every step.
+walking() { # name threads window-size|full
+  dt_at=""
+  run_logged "$work/$1.$round.log" "$2" ./tarmigo
+  wait_for_window "Programme vierge"
+  xdotool key Return
+  case $3 in
+    full) xdotool key F11 ;;
+    *x*) xdotool windowsize "$window" "${3%x*}" "${3#*x}" ;;
+  esac
+  xdotool keydown d
+  measure "$1"
+  xdotool keyup d key F2
+  end_run "$1" "$work/$1.$round.log"
+}
+
+# The same on the large screen; its DISPLAY only for this run.
+walking_on_large_screen() { # name threads
+  shown_on=$DISPLAY
+  DISPLAY=$large_display
+  walking "$1" "$2" full
+  DISPLAY=$shown_on
+}
+
+start_large_screen() {
+  number_file="$work/large_display"
+  Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  large_server=$!
+  tries=0
+  until grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 200 ] && kill -0 "$large_server" 2>/dev/null || { echo "no 2560x1600 Xvfb" >&2; exit 1; }
+    sleep 0.05
+  done
+  large_display=":$(cat "$number_file")"
+}
+
 # Frames per second and the 99th percentile of the intervals between frames
 # over the last $seconds before the program ended (play, for the game), and
 # for a run of the game how many frames had each dt after its first second.
@@ -175,6 +218,7 @@ stop_load() {
 }
 
 cd "$build"
+start_large_screen
 round=1
 while [ "$round" -le "$rounds" ]; do
   empty_window empty ""
@@ -182,11 +226,16 @@ while [ "$round" -le "$rounds" ]; do
   game game ""
   game_over game_over
   game driver "$driver_threads"
+  walking walking "" 1024x768
+  walking walking_1366 "" 1366x768
+  walking_on_large_screen walking_full ""
+  walking_on_large_screen walking_full_driver "$driver_threads"
   round=$((round + 1))
 done
 start_load
 empty_window loaded_empty ""
 play loaded_game
+walking loaded_walking "" 1024x768
 stop_load
 
 # Medians of the CPU and frame rate figures, the largest of the memory

@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "Measuring: frames and loading (about a minute and a half), start-up, then three rounds of whole processes and one under load (about three minutes), then 200 key presses (half a minute), then 120 heard through a sound server and 45 s of it under load (two and a half minutes)..." >&2
+echo "Measuring: frames and loading (about a minute and a half), start-up, then three rounds of whole processes and walks and one under load (about five minutes), then 200 key presses (half a minute), then 120 heard through a sound server and 45 s of it under load (two and a half minutes)..." >&2
 # The game reads its data from the build folder.
 (cd "$build" && bench/tarmigo-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
    --benchmark_format=json 2>/dev/null) >"$work/bench.json"
@@ -28,7 +28,10 @@ sh "$here/key_to_sound_figures.sh" "$build" 60 >>"$work/figures" 2>/dev/null
 awk '{ v[$1] = $2; line[$1] = $0 }
      function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
      function row(what, value, reference, r, target) {
-       printf "%-34s %-16s %-30s %-7s %s\n", what, value, reference, r, target }
+       printf "%-34s %-30s %-30s %-7s %s\n", what, value, reference, r, target }
+     function walk_row(what, name, reference, reference_what, target) {
+       row(what, sprintf("%.3f s/s %.1f fps %.1f ms", v[name "_cpu"], v[name "_fps"], v[name "_p99_ms"]),
+           sprintf("%s %.3f s/s", reference_what, v[reference "_cpu"]), ratio(v[name "_cpu"], v[reference "_cpu"]), target) }
      function cpu_row(what, name, reference, target) {
        row(what, sprintf("%.2f s/s", v[name "_cpu"]), sprintf("%s %.2f s/s", reference == "empty" ? "empty window" : "empty window (driver)", v[reference "_cpu"]),
            ratio(v[name "_cpu"], v[reference "_cpu"]), target) }
@@ -41,12 +44,26 @@ awk '{ v[$1] = $2; line[$1] = $0 }
        row("game logic of a frame", sprintf("%.1f us", v["BM_PlayLogic_ms"] * 1000), "-", "-", "<= 50 us")
        row("start-up to first frame", sprintf("%.0f ms", v["game_start_up_ms"]),
            sprintf("empty window %.0f ms", v["empty_start_up_ms"]), ratio(v["game_start_up_ms"], v["empty_start_up_ms"]),
-           "<= 2.3, < 300 ms")
+           "<= 1.8, < 300 ms")
        row("  against the driver'"'"'s defaults", "", sprintf("empty window (driver) %.0f ms", v["empty_driver_start_up_ms"]),
            ratio(v["game_start_up_ms"], v["empty_driver_start_up_ms"]), "<= 2.3")
        row("  pictures (12)", sprintf("%.1f ms", v["BM_LoadPictures_ms"]), "", "", "")
        row("  font (244 glyphs)", sprintf("%.1f ms", v["BM_LoadFont_ms"]), "", "", "")
        row("  sounds (7)", sprintf("%.1f ms", v["BM_LoadSounds_ms"]), "", "", "")
+       row("walking right: CPU, fps, p99 frame", "", "", "", "")
+       walk_row("  in the 1024 x 768 window", "walking", "empty", "empty window", "<= 2")
+       walk_row("  in a 1366 x 768 window", "walking_1366", "walking", "window walk", "<= 1.3")
+       walk_row("  full screen, 2560 x 1600", "walking_full", "walking", "window walk", "<= 2, >= 58 fps, <= 25 ms")
+       walk_row("  the same, thread choice off", "walking_full_driver", "walking", "window walk", "")
+       row("  beside busy processes: fps, p99", sprintf("%.1f, %.1f ms", v["loaded_walking_fps"], v["loaded_walking_p99_ms"]),
+           sprintf("empty window %.1f, %.1f ms", v["loaded_empty_fps"], v["loaded_empty_p99_ms"]),
+           ratio(v["loaded_walking_fps"], v["loaded_empty_fps"]), ">= 55 fps")
+       row("  peak resident memory", sprintf("%.1f MB", v["walking_peak_rss_mb"]),
+           sprintf("empty window %.1f MB", v["empty_peak_rss_mb"]), ratio(v["walking_peak_rss_mb"], v["empty_peak_rss_mb"]),
+           "<= 110 MB")
+       row("  full screen: peak resident memory", sprintf("%.1f MB", v["walking_full_peak_rss_mb"]),
+           sprintf("empty window %.1f MB", v["empty_peak_rss_mb"]),
+           ratio(v["walking_full_peak_rss_mb"], v["empty_peak_rss_mb"]), "")
        row("heap allocations per frame", sprintf("%.1f", v["BM_PlayFrameAllocations_heap_per_frame"]), "-", "-", "0")
        row("  of them by operator new", sprintf("%.1f", v["BM_PlayFrameAllocations_new_per_frame"]), "", "", "")
        cpu_row("CPU of the play screen", "game", "empty", "<= 2")

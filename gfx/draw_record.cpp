@@ -1,5 +1,6 @@
 #include "gfx/draw_record.h"
 
+#include "gfx/background_copy.h"
 #include "gfx/sprites.h"
 #include "gfx/text.h"
 
@@ -71,27 +72,59 @@ void draw_call(const DrawCall& call, const char* text)
         draw_sprite_call(call);
 }
 
-// A frame whose first call paints every pixel opaque, as the screens'
-// backgrounds do, shows nothing of the clear; clearing a part of the frame
-// costs the software rasteriser a drawing of its own.
-void clear_under(const DrawRecord& record)
+// Whether the record's first call paints every pixel opaque, as the screens'
+// backgrounds do: then nothing of a clear shows.
+bool covered_by_first_call(const DrawRecord& record)
 {
-    if (!record.calls.empty()) {
-        const DrawCall& first = record.calls.front();
-        bool opaqueUpright = first.kind == DrawKind::Sprite && !first.blended && first.texture != NoTexture &&
-                             first.angle == 0;
-        FrameExtent extent = sprite_extent(first);
-        if (opaqueUpright && extent.left <= 0 && extent.bottom <= 0 && extent.right >= FrameWidth &&
-            extent.top >= FrameHeight)
-            return;
-    }
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (record.calls.empty())
+        return false;
+    const DrawCall& first = record.calls.front();
+    bool opaqueUpright =
+        first.kind == DrawKind::Sprite && !first.blended && first.texture != NoTexture && first.angle == 0;
+    FrameExtent extent = sprite_extent(first);
+    return opaqueUpright && extent.left <= 0 && extent.bottom <= 0 && extent.right >= FrameWidth &&
+           extent.top >= FrameHeight;
 }
 
-void draw_all(const DrawRecord& record)
+bool overlap(const PixelArea& a, const PixelArea& b)
 {
-    for (const DrawCall& call : record.calls)
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// The record's calls from the first one given, in order, with the scissor on
+// the area. A sprite that colours no pixel of it is left out, but its
+// texture is bound all the same, for a later sprite of none of its own.
+void draw_within(const DrawRecord& record, size_t first, const PixelArea& area)
+{
+    for (size_t index = first; index < record.calls.size(); ++index) {
+        const DrawCall& call = record.calls[index];
+        if (call.kind != DrawKind::Text) {
+            FrameExtent extent = sprite_extent(call);
+            if (!overlap(area, pixels_around(extent.left, extent.bottom, extent.right, extent.top))) {
+                if (call.texture != NoTexture)
+                    glBindTexture(GL_TEXTURE_2D, call.texture);
+                continue;
+            }
+        }
         draw_call(call, record.text.data() + call.textStart);
+    }
+}
+
+// The frame under the areas before the calls are drawn there: the
+// background's pixels put back from their copy, or left for its call to
+// draw, or else a clear, which for the software rasteriser is a drawing of
+// its own. Returns the first call still to draw.
+size_t prepare_areas(const DrawRecord& record, const PixelArea* areas, int count, bool scissored)
+{
+    if (covered_by_first_call(record))
+        return restore_background(record.calls.front(), areas, count) ? 1 : 0;
+    for (int index = 0; index < count; ++index) {
+        const PixelArea& area = areas[index];
+        if (scissored)
+            glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return 0;
 }
 
 }
@@ -149,17 +182,17 @@ void draw_noted_calls(const FrameDamage& within)
 {
     RecordOpen = false;
     if (within.whole) {
-        clear_under(Noted);
-        draw_all(Noted);
+        const PixelArea frame{0, 0, int32_t(FrameWidth), int32_t(FrameHeight)};
+        draw_within(Noted, prepare_areas(Noted, &frame, 1, false), frame);
     } else {
-        // Each area is cleared and drawn whole, in the record's order, so
-        // that its pixels come out as a drawing of the whole frame's would.
+        // Each area drawn in the record's order, so that its pixels come out
+        // as a drawing of the whole frame's would.
         glEnable(GL_SCISSOR_TEST);
+        size_t first = prepare_areas(Noted, within.areas, within.count, true);
         for (int index = 0; index < within.count; ++index) {
             const PixelArea& area = within.areas[index];
             glScissor(area.left, area.bottom, area.right - area.left, area.top - area.bottom);
-            clear_under(Noted);
-            draw_all(Noted);
+            draw_within(Noted, first, area);
         }
         glDisable(GL_SCISSOR_TEST);
     }

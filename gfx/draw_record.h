@@ -38,10 +38,11 @@ void draw_or_note(DrawCall call, const char* text = nullptr);
 // the areas of every call that differs between them, the whole frame before
 // any record was drawn. None when both ask for exactly the same.
 FrameDamage noted_changes();
-// Clears the frame within the damage and draws the open record's calls in
-// order there, the whole frame when it is whole; keeps them as the last
-// drawn and closes the record. Outside the damage the frame's pixels must be
-// those of the last record drawn.
+// Draws the open record's calls in order within the damage, the whole frame
+// when it is whole, over a clear or the background's kept copy
+// (gfx/background_copy.h); keeps them as the last drawn and closes the
+// record. Outside the damage the frame's pixels must be those of the last
+// record drawn.
 void draw_noted_calls(const FrameDamage& within);
 // Closes the open record without drawing anything.
 void drop_draw_record();

@@ -4,7 +4,8 @@
 // are saved whole as DIR/NAME.ppm: the menu's first frame, the menu with
 // "Continue" highlighted, the first play frame after "New Game", a play frame
 // after walking and panning (so that no block edge lies on the rasteriser's
-// 64-pixel tiles), the game-over display and a credits frame.
+// 64-pixel tiles), one after walking on with the view panning every frame,
+// the game-over display and a credits frame.
 // DIR/setup.txt says how the frames were drawn: how many areas were drawn
 // alone, how many frames were swapped and how many copies scaled the frame into the window.
 //
@@ -86,13 +87,14 @@ extern "C" void glTexEnvi(GLenum target, GLenum name, GLint value)
     real(target, name, AsBefore && name == GL_TEXTURE_ENV_MODE ? GL_MODULATE : value);
 }
 
-// Counted, and handed on.
+// Counted when it scales, and handed on: the background's copy is put back unscaled.
 extern "C" void glBlitFramebuffer(GLint fromX0, GLint fromY0, GLint fromX1, GLint fromY1, GLint toX0, GLint toY0,
                                   GLint toX1, GLint toY1, GLbitfield mask, GLenum filter)
 {
     static auto real = next_definition<void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
                                                 GLenum)>("glBlitFramebuffer");
-    ScaledCopies += 1;
+    if (toX1 - toX0 != fromX1 - fromX0 || toY1 - toY0 != fromY1 - fromY0)
+        ScaledCopies += 1;
     real(fromX0, fromY0, fromX1, fromY1, toX0, toY0, toX1, toY1, mask, filter);
 }
 
@@ -257,6 +259,9 @@ int main(int argumentCount, char** arguments)
         std::fprintf(stderr, "the view is on a block edge: (%d, %d)\n", ViewOffset.x, ViewOffset.y);
         return 1;
     }
+    // Walking on: the view pans in every frame, past blocks and enemies.
+    run_frames(150, {VirtualKey::D});
+    save_frame("walking");
     ActorTable[PlayerSlot].lives = 0;
     run_frames(30);
     save_frame("game-over");

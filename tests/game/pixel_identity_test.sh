@@ -3,7 +3,8 @@
 # blocks blended, with sprites modulated by white and repeated past their
 # edges, with the opaque pictures held without alpha, with the menu's texts
 # drawn one by one and with the driver's own rasteriser thread count: every frame
-# presented on the way through the menu, play, a scroll, the game-over display
+# presented on the way through the menu, play, a scroll, a walk with the view
+# panning every frame, the game-over display
 # and the credits, compared by checksum, and a few of them pixel by pixel.
 # Both runs must also really differ in how they drew. In its window of the
 # frame's own size on the software renderer the game draws only the areas
@@ -50,7 +51,7 @@ fi
 [ "$(setting game menu_picture)" -eq 1 ] || fail "the game's menu has no picture of its fixed part"
 [ "$(setting before menu_picture)" -eq 0 ] || fail "the reference draws the menu from its picture"
 
-for shot in menu menu-continue new-game scrolled game-over credits; do
+for shot in menu menu-continue new-game scrolled walking game-over credits; do
   # A frame of a few colours only would prove little.
   colours=$(convert "$work/game/$shot.ppm" -format %k info:)
   [ "$colours" -gt 50 ] || fail "$shot has only $colours colours"
@@ -63,6 +64,6 @@ cmp -s "$work/game/frames.txt" "$work/scaled/frames.txt" ||
   fail "frames scaled twice differ, first at: $(diff "$work/game/frames.txt" "$work/scaled/frames.txt" | sed -n 2p)"
 [ "$(awk '{ print $5 }' "$work/game/frames.txt" | sort -u | wc -l)" -gt 100 ] ||
   fail "fewer than 100 different frames: the frames prove little"
-echo "$(wc -l <"$work/game/frames.txt") frames of the menu, play, scrolled play, game over and credits:" \
+echo "$(wc -l <"$work/game/frames.txt") frames of the menu, play, scrolled play, a walk, game over and credits:" \
      "the same pixels as before, and scaled twice" \
      "($(setting game rasteriser_threads) against $(setting before rasteriser_threads) rasteriser threads)"

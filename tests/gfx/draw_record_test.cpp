@@ -214,6 +214,30 @@ TEST_F(DrawRecord, ASpriteOfNoTextureOfItsOwnChangesWithTheCallsBeforeIt)
     drop_draw_record();
 }
 
+TEST_F(DrawRecord, ASpriteOfNoTextureOfItsOwnShowsTheTextureOfACallOutsideItsArea)
+{
+    Texture unnamed{NoTexture, 10, 10, false};
+    auto note_frame = [&](float unnamedX) {
+        open_draw_record();
+        draw_sprite(*sprite, 100, 100, 1, 1, 0);
+        draw_sprite(unnamed, unnamedX, 500, 2, 2, 0);
+    };
+    note_frame(700);
+    draw_noted_calls(WholeFrame);
+    note_frame(730);
+    FrameDamage changes = noted_changes();
+    ASSERT_FALSE(inside(changes, 110, 110)) << "the first sprite lies outside the changed area";
+    // Another binding left from before, as a text's glyphs would leave one.
+    glBindTexture(GL_TEXTURE_2D, 0);
+    draw_noted_calls(changes);
+    std::vector<uint8_t> changedOnly = read_frame_rgb();
+
+    begin_test_frame();
+    note_frame(730);
+    draw_noted_calls(WholeFrame);
+    EXPECT_TRUE(read_frame_rgb() == changedOnly);
+}
+
 TEST_F(DrawRecord, DrawingOnlyTheChangesOverTheLastFrameGivesTheWholeFramesPixels)
 {
     const SpritePlaces steps[] = {

@@ -1,0 +1,15 @@
+#pragma once
+// A screen's background fills the frame with one opaque picture that stays
+// put while what is over it moves. In a frame buffer of the game's own, a
+// copy of it drawn once into a frame buffer of the same format puts it back
+// under the changed areas as a plain memory copy, where drawing its picture
+// again is shaded pixel by pixel. The window's own buffer gains nothing from
+// it: the software rasteriser shades a copy into the window too.
+
+#include "gfx/draw_record.h"
+#include "gfx/frame_damage.h"
+
+// Puts the pixels of a call that paints the whole frame opaque back within
+// the areas of the frame buffer being drawn into. False, having drawn
+// nothing, when that is the window's or the GL has no frame buffers.
+bool restore_background(const DrawCall& background, const PixelArea* areas, int count);
