@@ -13,8 +13,9 @@ build=$(cd "$1" && pwd)
 trials=${2:-60}
 . "$(dirname "$0")/../tests/program/program_helpers.sh"
 . "$(dirname "$0")/../tests/program/sound_server_helpers.sh"
+. "$(dirname "$0")/busy_load.sh"
 folder=$(mktemp -d)
-reference_pid="" sound_server="" busy_pids=""
+reference_pid="" sound_server=""
 trap 'kill -9 "$game_pid" $reference_pid 2>/dev/null || true; [ -z "$busy_pids" ] || kill $busy_pids 2>/dev/null || true
       [ -z "$sound_server" ] || kill "$sound_server" 2>/dev/null || true; rm -rf "$folder"' EXIT
 unset SDL_AUDIODRIVER
@@ -42,15 +43,9 @@ underruns() {
   grep -c "Requesting rewind due to end of underrun" "$folder/server/log" || true
 }
 before=$(underruns)
-busy=0
-while [ "$busy" -lt "$(nproc)" ]; do
-  sh -c 'while :; do :; done' &
-  busy_pids="$busy_pids $!"
-  busy=$((busy + 1))
-done
+start_load
 sleep 45
-kill $busy_pids
-busy_pids=""
+stop_load
 echo "loaded_game_underruns $(($(underruns) - before))"
 echo "load_workers $(nproc)"
 tap F2

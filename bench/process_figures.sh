@@ -29,7 +29,7 @@ rounds=${3:-3}
 warm_up=2
 work=$(mktemp -d)
 pid=""
-busy_pids=""
+. "$(dirname "$0")/busy_load.sh"
 large_server=""
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; [ -z "$busy_pids" ] || kill $busy_pids 2>/dev/null || true
       [ -z "$large_server" ] || kill "$large_server" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -200,21 +200,6 @@ frame_figures() { # name log
                if (interval[j] < interval[i]) { t = interval[i]; interval[i] = interval[j]; interval[j] = t }
              printf "%s_fps %.1f\n", n, count / ((time[NR] - time[first]) / 1e9)
              printf "%s_p99_ms %.1f\n", n, interval[int(count * 0.99)] }' "$2" >>"$work/rounds"
-}
-
-# As many busy processes as CPUs, each a shell that never sleeps.
-start_load() {
-  busy=0
-  while [ "$busy" -lt "$driver_threads" ]; do
-    sh -c 'while :; do :; done' &
-    busy_pids="$busy_pids $!"
-    busy=$((busy + 1))
-  done
-}
-
-stop_load() {
-  kill $busy_pids
-  busy_pids=""
 }
 
 cd "$build"
