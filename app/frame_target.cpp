@@ -7,6 +7,7 @@
 #include "app/window.h"
 #include "app/x_errors.h"
 #include "gfx/gl_capabilities.h"
+#include "gfx/texture_frame_buffer.h"
 
 #include <GL/freeglut.h>
 #include <GL/glext.h>
@@ -25,50 +26,25 @@ enum class FrameTarget {
 int WindowWidth, WindowHeight;    // as drawn into, from the last reshape
 FrameTarget LastDrawnInto = FrameTarget::NothingYet;
 bool OwnFrameUnavailable = false; // the GL refused to make it
-GLuint OwnFrameBuffer;            // 0 until made
-GLuint OwnFramePixels;            // its colour texture, sampled by the even scaling
+TextureFrameBuffer OwnFrameBuffer; // its texture sampled by the even scaling; 0 until made
 
 bool window_is_the_frame()
 {
     return WindowWidth == WindowSize.width && WindowHeight == WindowSize.height;
 }
 
-// Asked once, with the window's context current. An indirect context's
-// server refuses any call about frame buffers from a GL that has none.
-bool frame_buffers_offered()
-{
-    static const bool offered = gl_offers_frame_buffers();
-    return offered;
-}
-
 // Whether the GL made it.
 bool make_own_frame()
 {
-    glGenTextures(1, &OwnFramePixels);
-    glBindTexture(GL_TEXTURE_2D, OwnFramePixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, WindowSize.width, WindowSize.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glGenFramebuffers(1, &OwnFrameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, OwnFrameBuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, OwnFramePixels, 0);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) {
-        glDeleteFramebuffers(1, &OwnFrameBuffer);
-        glDeleteTextures(1, &OwnFramePixels);
-        OwnFrameBuffer = 0;
-        OwnFrameUnavailable = true;
-    }
-    return complete;
+    if (make_texture_frame_buffer(OwnFrameBuffer, WindowSize.width, WindowSize.height))
+        return true;
+    OwnFrameUnavailable = true;
+    return false;
 }
 
 FrameTarget current_target()
 {
-    return window_is_the_frame() || OwnFrameUnavailable || !frame_buffers_offered() ? FrameTarget::Window
+    return window_is_the_frame() || OwnFrameUnavailable || !gl_offers_frame_buffers() ? FrameTarget::Window
                                                                                    : FrameTarget::OwnFrame;
 }
 
@@ -89,10 +65,11 @@ void scale_own_frame_into_window(const FramePlace& place)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!scaled_by_whole_factor(place) && sharp_scaling_available()) {
-        draw_sharply_scaled(OwnFramePixels, WindowSize.width, WindowSize.height, place, WindowWidth, WindowHeight);
+        draw_sharply_scaled(OwnFrameBuffer.texture, WindowSize.width, WindowSize.height, place, WindowWidth,
+                            WindowHeight);
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, OwnFrameBuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, OwnFrameBuffer.buffer);
     glBlitFramebuffer(0, 0, WindowSize.width, WindowSize.height, place.x, place.y, place.x + place.width,
                       place.y + place.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -182,10 +159,10 @@ bool frame_holds_last_drawing()
 void draw_into_frame()
 {
     LastDrawnInto = current_target();
-    if (LastDrawnInto == FrameTarget::OwnFrame && OwnFrameBuffer == 0 && !make_own_frame())
+    if (LastDrawnInto == FrameTarget::OwnFrame && OwnFrameBuffer.buffer == 0 && !make_own_frame())
         LastDrawnInto = FrameTarget::Window;
-    if (frame_buffers_offered())
-        glBindFramebuffer(GL_FRAMEBUFFER, LastDrawnInto == FrameTarget::OwnFrame ? OwnFrameBuffer : 0);
+    if (gl_offers_frame_buffers())
+        glBindFramebuffer(GL_FRAMEBUFFER, LastDrawnInto == FrameTarget::OwnFrame ? OwnFrameBuffer.buffer : 0);
 }
 
 void show_frame_in_window(const FrameDamage& changes)

@@ -3,14 +3,16 @@
 
 #include "gfx/gl_capabilities.h"
 #include "gfx/sprites.h"
+#include "gfx/texture_frame_buffer.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
 
 namespace {
 
-GLuint CopyBuffer; // 0 until made
-GLuint CopyPixels;
+// Of the frame's size and format (app/frame_target.cpp), so that the GL
+// copies between the two without shading.
+TextureFrameBuffer Copy;
 DrawCall CopiedCall; // what the copy shows, once made
 bool CopyMade = false;
 
@@ -20,35 +22,16 @@ bool same_picture(const DrawCall& a, const DrawCall& b)
            a.height == b.height && a.angle == b.angle;
 }
 
-// Of the frame's size and format (app/frame_target.cpp), so that the GL
-// copies between the two without shading.
-bool make_copy_buffer()
-{
-    glGenTextures(1, &CopyPixels);
-    glBindTexture(GL_TEXTURE_2D, CopyPixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(FrameWidth), GLsizei(FrameHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glGenFramebuffers(1, &CopyBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, CopyBuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, CopyPixels, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
-        return true;
-    glDeleteFramebuffers(1, &CopyBuffer);
-    glDeleteTextures(1, &CopyPixels);
-    CopyBuffer = 0;
-    return false;
-}
-
 // Drawn as the frame would draw it, with the same viewport and projection.
 bool copy_drawn(const DrawCall& background, GLuint frameBuffer)
 {
     if (CopyMade && same_picture(CopiedCall, background))
         return true;
-    if (CopyBuffer == 0 && !make_copy_buffer()) {
+    if (Copy.buffer == 0 && !make_texture_frame_buffer(Copy, int(FrameWidth), int(FrameHeight))) {
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
         return false;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, CopyBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, Copy.buffer);
     draw_sprite_call(background);
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     CopiedCall = background;
@@ -71,7 +54,7 @@ bool restore_background(const DrawCall& background, const PixelArea* areas, int 
     glDisable(GL_SCISSOR_TEST);
     bool restored = copy_drawn(background, GLuint(frameBuffer));
     if (restored) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, CopyBuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Copy.buffer);
         for (int index = 0; index < count; ++index) {
             const PixelArea& area = areas[index];
             glBlitFramebuffer(area.left, area.bottom, area.right, area.top, area.left, area.bottom, area.right,

@@ -6,11 +6,18 @@
 
 namespace {
 
-// The major number that "3.1 Mesa 22.3.6" or "1.4 (4.5 Mesa ...)" starts with; 0 without a context.
+// The major number that "3.1 Mesa 22.3.6" or "1.4 (4.5 Mesa ...)" starts
+// with: asked once a context answers (one window a process), 0 before.
 int gl_major_version()
 {
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    return version ? std::atoi(version) : 0;
+    static int major = -1;
+    if (major < 0) {
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        if (!version)
+            return 0;
+        major = std::atoi(version);
+    }
+    return major;
 }
 
 }
