@@ -1,3 +1,4 @@
+#include "tools/replay/player_numbers.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_script.h"
 #include "tools/replay/route_step.h"
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,11 +102,38 @@ struct RouteCase {
     int64_t mostFrames;
 };
 
-constexpr RouteState Standing = {FirstStageScreen, 900, 64, 0, 4, 2, 1, 0, true};
-constexpr RouteState Rising = {stage_screen(2), 899.5f, 300, 250, 1, 9, 5, 2, false};
-constexpr RouteState Credits = {CreditsScreen, 100, 64, 0, 4, 0, 1, 0, false};
-constexpr RouteState Falling = {FirstStageScreen, 900, 300, -0.5f, 4, 2, 1, 1, false};
-constexpr RouteState AtTheTop = {FirstStageScreen, 900, 300, 0, 4, 2, 1, 1, false};
+using NamedValues = std::initializer_list<std::pair<std::string_view, double>>;
+
+// A state on that screen with the numbers given by their words in route
+// conditions, and "standing"; every other number 0. By name, so that a
+// number added to the replay's list takes nothing else's value.
+RouteState route_state(int32_t screen, NamedValues values)
+{
+    RouteState state{};
+    state.screen = screen;
+    for (const auto& [word, value] : values) {
+        const PlayerNumber* number = player_number_named(word);
+        if (word == "standing")
+            state.standing = value != 0;
+        else if (number == nullptr)
+            throw std::invalid_argument("no player number named " + std::string(word));
+        else if (number->real != nullptr)
+            state.player.*number->real = float(value);
+        else
+            state.player.*number->whole = int32_t(value);
+    }
+    return state;
+}
+
+const RouteState Standing =
+    route_state(FirstStageScreen, {{"x", 900}, {"y", 64}, {"lives", 4}, {"coins", 2}, {"scale", 1}, {"standing", 1}});
+const RouteState Rising = route_state(
+    stage_screen(2), {{"x", 899.5}, {"y", 300}, {"vy", 250}, {"lives", 1}, {"coins", 9}, {"scale", 5}, {"jumps", 2}});
+const RouteState Credits = route_state(CreditsScreen, {{"x", 100}, {"y", 64}, {"lives", 4}, {"scale", 1}});
+const RouteState Falling = route_state(
+    FirstStageScreen, {{"x", 900}, {"y", 300}, {"vy", -0.5}, {"lives", 4}, {"coins", 2}, {"scale", 1}, {"jumps", 1}});
+const RouteState AtTheTop =
+    route_state(FirstStageScreen, {{"x", 900}, {"y", 300}, {"lives", 4}, {"coins", 2}, {"scale", 1}, {"jumps", 1}});
 
 class RouteStepTest : public ::testing::TestWithParam<RouteCase> {};
 
@@ -174,8 +205,8 @@ TEST(RouteSteps, KeepTheirPressingKeysAndConditionApart)
     EXPECT_NE(step.pressingKeys, 0u);
     EXPECT_NE(step.pressingKeys, step.heldKeys);
     RouteState low = Standing;
-    low.vy = -100;
-    low.y = 1300;
+    low.player.vy = -100;
+    low.player.y = 1300;
     EXPECT_TRUE(route_condition_holds(step.pressingWhen, low));
     EXPECT_FALSE(route_condition_holds(step.until, low));
 }
@@ -186,6 +217,40 @@ TEST(RouteSteps, DescribeTheStateWithTheScreensName)
               "screen stage 1, x 900.000, y 64.000, vy 0.000, lives 4, coins 2, scale 1, jumps 0, standing");
     EXPECT_EQ(route_screen_name(MenuScreen), "menu");
     EXPECT_EQ(route_screen_name(CreditsScreen), "credits");
+}
+
+// Each number set by its own field in the game's record, all different: each
+// is tested, printed and described as itself, and a state built from the
+// words is the same state.
+TEST(RouteSteps, ReadPrintAndDescribeEachNumberAsItself)
+{
+    RouteState byField{};
+    byField.screen = FirstStageScreen;
+    byField.player.x = 1.5f;
+    byField.player.y = 2.5f;
+    byField.player.vy = -3.5f;
+    byField.player.lives = 4;
+    byField.player.coins = 5;
+    byField.player.scale = 6;
+    byField.player.jumps = 7;
+    byField.player.growthFrames = 8;
+    byField.standing = true;
+    const char* const conditions[] = {"x = 1.5", "y = 2.5", "vy = -3.5", "lives = 4", "coins = 5",
+                                      "scale = 6", "jumps = 7", "standing"};
+    for (const char* condition : conditions) {
+        RouteStep step{};
+        ASSERT_TRUE(parse_route_step(std::string("wait until ") + condition, step)) << condition;
+        EXPECT_TRUE(route_condition_holds(step.until, byField)) << condition;
+        EXPECT_FALSE(route_condition_holds(step.until, RouteState{})) << condition;
+    }
+    EXPECT_EQ(player_numbers_line(byField.player), "1.500 2.500 -3.500 4 5 6 7 8");
+    const std::string description =
+        "screen stage 1, x 1.500, y 2.500, vy -3.500, lives 4, coins 5, scale 6, jumps 7, standing";
+    EXPECT_EQ(describe_route_state(byField), description);
+    const RouteState byWord = route_state(FirstStageScreen, {{"x", 1.5}, {"y", 2.5}, {"vy", -3.5}, {"lives", 4},
+                                                             {"coins", 5}, {"scale", 6}, {"jumps", 7}, {"standing", 1}});
+    EXPECT_EQ(describe_route_state(byWord), description);
+    EXPECT_TRUE(byWord.standing);
 }
 
 struct CommandLine {

@@ -1,7 +1,9 @@
 // tarmigo-replay: runs the game's real frames with the keyboard fed from a
 // script on standard input and a clock that advances exactly 1/60 s a frame,
 // and prints one line of state per frame:
-//   frame Screen x y vy lives coins scale jumps growthFrames alive-flags
+//   frame Screen PlayerNumbers... alive-flags
+// with the player's numbers of tools/replay/player_numbers.h and a flag for
+// each slot of the actor table.
 // See tools/replay/replay_script.h and route_step.h for the input and
 // replay_options.h for the command line. A route step that does not hold in
 // time ends the replay with status 1; a line it cannot read, with status 2.
@@ -15,6 +17,7 @@
 #include "game/screens.h"
 #include "platform/keyboard_state.h"
 #include "platform/tick_counter.h"
+#include "tools/replay/player_numbers.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_script.h"
 #include "tools/replay/route_step.h"
@@ -44,10 +47,8 @@ void hold_keys(uint32_t heldKeys)
 
 void print_frame_state()
 {
-    const Actor& player = ActorTable[PlayerSlot];
-    std::printf("%lld %d %.3f %.3f %.3f %d %d %d %d %d ", static_cast<long long>(ReplayFrame), Screen,
-                player.x, player.y, player.vy, player.lives, player.coins, player.scale, player.jumps,
-                player.growthFrames);
+    std::printf("%lld %d %s ", static_cast<long long>(ReplayFrame), Screen,
+                player_numbers_line(ActorTable[PlayerSlot]).c_str());
     for (const Actor& actor : ActorTable)
         std::putchar(actor.alive > 0 ? '1' : '0');
     std::putchar('\n');
@@ -74,8 +75,7 @@ RouteState route_state()
     // Stopped, with the jumps given back (not at the top of a jump), on a solid cell.
     bool standing = is_stage_screen(Screen) && player.vy == 0 && player.jumps == 0 &&
                     is_blocked(player, int32_t(player.x), int32_t(player.y) - StandingProbe);
-    return RouteState{Screen,        player.x,     player.y,     player.vy, player.lives,
-                      player.coins, player.scale, player.jumps, standing};
+    return RouteState{Screen, player, standing};
 }
 
 // Frames with the held keys until the condition holds, then a press's frame.

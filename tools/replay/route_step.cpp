@@ -1,6 +1,7 @@
 #include "tools/replay/route_step.h"
 
 #include "game/screen_values.h"
+#include "tools/replay/player_numbers.h"
 #include "tools/replay/replay_script.h"
 
 #include <cstdio>
@@ -9,17 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct FieldName {
-    const char* name;
-    RouteField field;
-};
-
-constexpr FieldName NumericFields[] = {
-    {"x", RouteField::X},         {"y", RouteField::Y},         {"vy", RouteField::Vy},
-    {"lives", RouteField::Lives}, {"coins", RouteField::Coins}, {"scale", RouteField::Scale},
-    {"jumps", RouteField::Jumps},
-};
 
 struct ComparisonName {
     const char* name;
@@ -79,7 +69,7 @@ bool parse_screen(const std::vector<std::string>& words, size_t& at, double& scr
 bool parse_test(const std::vector<std::string>& words, size_t& at, RouteTest& test)
 {
     const std::string& first = words[at];
-    test = RouteTest{RouteField::Standing, RouteComparison::Equal, 0};
+    test = RouteTest{};
     if (first == "standing" || first == "falling") {
         test.field = first == "standing" ? RouteField::Standing : RouteField::Falling;
         at += 1;
@@ -95,19 +85,15 @@ bool parse_test(const std::vector<std::string>& words, size_t& at, RouteTest& te
     }
     if (at + 2 >= words.size())
         return false;
-    bool known = false;
-    for (const FieldName& field : NumericFields)
-        if (first == field.name) {
-            test.field = field.field;
-            known = true;
-        }
+    test.field = RouteField::Number;
+    test.number = player_number_named(first);
     bool compared = false;
     for (const ComparisonName& comparison : Comparisons)
         if (words[at + 1] == comparison.name) {
             test.comparison = comparison.comparison;
             compared = true;
         }
-    if (!known || !compared || !parse_number(words[at + 2], test.value))
+    if (test.number == nullptr || !compared || !parse_number(words[at + 2], test.value))
         return false;
     at += 3;
     return true;
@@ -127,18 +113,12 @@ bool parse_condition(const std::vector<std::string>& words, size_t& at, RouteCon
     }
 }
 
-double field_value(RouteField field, const RouteState& state)
+double field_value(const RouteTest& test, const RouteState& state)
 {
-    switch (field) {
-    case RouteField::X: return state.x;
-    case RouteField::Y: return state.y;
-    case RouteField::Vy: return state.vy;
-    case RouteField::Lives: return state.lives;
-    case RouteField::Coins: return state.coins;
-    case RouteField::Scale: return state.scale;
-    case RouteField::Jumps: return state.jumps;
+    switch (test.field) {
+    case RouteField::Number: return player_number(*test.number, state.player);
     case RouteField::Standing: return state.standing;
-    case RouteField::Falling: return state.vy < 0;
+    case RouteField::Falling: return state.player.vy < 0;
     case RouteField::Screen: return state.screen;
     }
     return 0;
@@ -146,7 +126,7 @@ double field_value(RouteField field, const RouteState& state)
 
 bool test_holds(const RouteTest& test, const RouteState& state)
 {
-    double value = field_value(test.field, state);
+    double value = field_value(test, state);
     if (test.field == RouteField::Standing || test.field == RouteField::Falling)
         return value != 0;
     if (test.field == RouteField::Screen)
@@ -228,9 +208,9 @@ bool route_condition_holds(const RouteCondition& condition, const RouteState& st
 
 std::string describe_route_state(const RouteState& state)
 {
-    char numbers[200];
-    std::snprintf(numbers, sizeof numbers, "x %.3f, y %.3f, vy %.3f, lives %d, coins %d, scale %d, jumps %d",
-                  double(state.x), double(state.y), double(state.vy), state.lives, state.coins, state.scale,
-                  state.jumps);
-    return "screen " + route_screen_name(state.screen) + ", " + numbers + (state.standing ? ", standing" : "");
+    std::string description = "screen " + route_screen_name(state.screen);
+    for (const PlayerNumber& number : PlayerNumbers)
+        if (number.word != nullptr)
+            description += std::string(", ") + number.word + " " + player_number_text(number, state.player);
+    return description + (state.standing ? ", standing" : "");
 }

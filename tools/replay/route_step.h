@@ -11,13 +11,17 @@
 // after, so that the next press counts).
 // CONDITION is one test or several joined by "and": "standing" (stopped on a
 // solid cell: vy 0, the jumps given back), "falling" (vy below 0), "screen is menu", "screen is stage N",
-// "screen is credits", or FIELD OP NUMBER with FIELD one of x y vy lives coins
-// scale jumps and OP one of >= <= > < =. N, the most frames the step may
+// "screen is credits", or FIELD OP NUMBER with FIELD a word of PlayerNumbers
+// (tools/replay/player_numbers.h) and OP one of >= <= > < =. N, the most frames the step may
 // take, is DefaultRouteFrames unless given. A step whose condition does not
 // hold within N frames ends the replay with the step, the frame and the state.
 
+#include "game/actors.h"
+
 #include <cstdint>
 #include <string>
+
+struct PlayerNumber;
 
 constexpr int64_t DefaultRouteFrames = 600; // 10 s
 constexpr int MostRouteTests = 4;
@@ -25,18 +29,18 @@ constexpr int MostRouteTests = 4;
 // What the route's conditions read of the game after a frame.
 struct RouteState {
     int32_t screen;
-    float x, y, vy;
-    int32_t lives, coins, scale, jumps;
+    Actor player; // its PlayerNumbers are the numbers tested
     bool standing;
 };
 
-enum class RouteField { X, Y, Vy, Lives, Coins, Scale, Jumps, Standing, Falling, Screen };
+enum class RouteField { Number, Standing, Falling, Screen };
 enum class RouteComparison { AtLeast, AtMost, Above, Below, Equal };
 
 struct RouteTest {
     RouteField field;
-    RouteComparison comparison; // for the numeric fields
-    double value;               // for the numeric fields; the screen's value for Screen
+    const PlayerNumber* number; // for Number
+    RouteComparison comparison; // for Number
+    double value;               // for Number; the screen's value for Screen
 };
 
 // Tests joined by "and"; no test at all always holds.
