@@ -30,7 +30,7 @@ struct Actor {
     float vy;               // pixels per second, positive upwards
     int32_t lives;          // player only
     int32_t facing;         // 1 right (upright), 0 left (mirrored), other: not drawn
-    int32_t coins;          // player: coins towards the next life, 0..9 between frames
+    int32_t coins;          // player: coins towards the next life, below CoinsPerLife between frames
     int32_t gameOverFrames; // player: frames of the game-over display so far
     int32_t texture;        // TextureTable index; its size is also the box
     int32_t type;           // ActorType

@@ -40,24 +40,38 @@ install(FILES ${installed_sounds} DESTINATION ${data_destination})
 install(CODE "set(desktop_source \"${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.desktop\")
 set(desktop_built \"${packaging_build_dir}/org.tarmigo.tarmigo.desktop\")
 include(\"${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake\")")
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${packaging_build_dir}/org.tarmigo.tarmigo.metainfo.xml DESTINATION share/metainfo)
 foreach(size ${TARMIGO_ICON_SIZES})
   install(FILES ${PROJECT_BINARY_DIR}/icons/tarmigo-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tarmigo.png)
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/icons/tarmigo.svg DESTINATION share/icons/hicolor/scalable/apps)
 
+# The manual page and the software centre's description give the coins for
+# a life as the game counts them, from its constant in game/player.h.
+set(player_header ${PROJECT_SOURCE_DIR}/game/player.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${player_header})
+file(STRINGS ${player_header} coins_per_life_line REGEX "CoinsPerLife = [0-9]+")
+string(REGEX REPLACE ".*CoinsPerLife = ([0-9]+).*" "\\1" CoinsPerLife "${coins_per_life_line}")
+if(NOT CoinsPerLife MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "no CoinsPerLife = N in ${player_header}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/tarmigo.6 ${packaging_build_dir}/tarmigo.6 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/org.tarmigo.tarmigo.metainfo.xml
+               ${packaging_build_dir}/org.tarmigo.tarmigo.metainfo.xml @ONLY)
+
 # Debian keeps manual pages and changelogs compressed, at gzip's best and
 # without a time stamp, so that the package is the same on every build.
 set(compressed_docs "")
-foreach(doc tarmigo.6 changelog)
-  set(compressed ${packaging_build_dir}/${doc}.gz)
+foreach(doc ${packaging_build_dir}/tarmigo.6 ${CMAKE_CURRENT_LIST_DIR}/changelog)
+  get_filename_component(doc_name ${doc} NAME)
+  set(compressed ${packaging_build_dir}/${doc_name}.gz)
   add_custom_command(
       OUTPUT ${compressed}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_build_dir}
-      COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/${doc} > ${compressed}
-      DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${doc}
-      COMMENT "Compressing ${doc}")
+      COMMAND gzip -9 -n -c ${doc} > ${compressed}
+      DEPENDS ${doc}
+      COMMENT "Compressing ${doc_name}")
   list(APPEND compressed_docs ${compressed})
 endforeach()
 add_custom_target(packaging_docs ALL DEPENDS ${compressed_docs})

@@ -30,6 +30,14 @@ done
 for file in man/man6/tarmigo.6.gz metainfo/org.tarmigo.tarmigo.metainfo.xml doc/tarmigo/copyright doc/tarmigo/changelog.gz; do
   [ -s "$prefix/share/$file" ] || fail "share/$file is missing"
 done
+# The documents give the coins for a life that the game counts, filled in by the build.
+coins_per_life=$(sed -n 's/.*CoinsPerLife = \([0-9]*\);.*/\1/p' "$source_folder/game/player.h")
+[ -n "$coins_per_life" ] || fail "no CoinsPerLife in game/player.h"
+gzip -dc "$prefix/share/man/man6/tarmigo.6.gz" > "$work/tarmigo.6"
+for document in "$work/tarmigo.6" "$prefix/share/metainfo/org.tarmigo.tarmigo.metainfo.xml"; do
+  grep -q "(a life for every $coins_per_life)" "$document" || fail "$document does not give $coins_per_life coins a life"
+  ! grep -n '@[A-Za-z_]*@' "$document" || fail "$document holds a word the build did not fill in"
+done
 for size in 48 64 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/tarmigo.png" ] || fail "no ${size}x${size} icon"
 done

@@ -204,7 +204,7 @@ struct CoinCase {
     int32_t coinsAfter, livesAfter;
 };
 
-TEST_F(PlayerTest, CoinsUnderThePlayerCountOncePerFrameAndTheTenthIsALife)
+TEST_F(PlayerTest, CoinsUnderThePlayerCountOncePerFrameAndALifesWorthIsALife)
 {
     const CoinCase cases[] = {{0, 4, 1, 4}, {8, 4, 9, 4}, {9, 4, 0, 5}};
     for (const CoinCase& c : cases) {
