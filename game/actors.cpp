@@ -42,8 +42,9 @@ void reset_view(ViewOffsetRecord& view)
 
 void setup_stage(int stage)
 {
-    for (int slot = 0; slot < SetUpSlots; ++slot)
-        ActorTable[slot] = fresh_actor(Stages[stage - FirstStage].actors[slot]);
+    const ActorStarts& actors = Stages[stage - FirstStage].actors;
+    for (int slot = 0; slot < ActorCount; ++slot)
+        ActorTable[slot] = slot < actors.count ? fresh_actor(actors[slot]) : Actor{};
     reset_view(ViewOffset);
 }
 

@@ -2,21 +2,10 @@
 // Everything that moves or can be touched: one fixed table of actors with the
 // player in slot 0, the view's scroll offset, and the stages' set-ups.
 
+#include "game/actor_kinds.h"
+#include "game/stage_actors.h"
+
 #include <cstdint>
-
-enum ActorType : int32_t {
-    Player = 0,
-    Enemy = 1,
-    PowerUp = 2,
-    Goal = 3,
-};
-
-enum MoveMode : int32_t {
-    Controlled = 0,
-    Bouncing = 1,
-    Still = 2,
-    Patrol = 3,
-};
 
 // Actor.facing
 constexpr int32_t FacingLeft = 0;  // drawn mirrored
@@ -42,7 +31,10 @@ struct Actor {
     int32_t jumps;          // player: jumps started since it last stood or hit a ceiling
 };
 
-constexpr int ActorCount = 15;
+// A slot for every actor of the longest stage list, and a spare that no
+// stage sets up, which never takes part.
+constexpr int SpareSlots = 1;
+constexpr int ActorCount = MostStageActors + SpareSlots;
 constexpr int PlayerSlot = 0;
 extern Actor ActorTable[ActorCount];
 
@@ -72,7 +64,8 @@ extern ViewOffsetRecord ViewOffset;
 
 // View back to (0, 0), then stage 1's layout.
 void reset_view(ViewOffsetRecord& view);
-// Slots 0 to 13 with the stage's starts (game/stages.h), then reset_view.
+// The stage's actors (game/stage_actors.h) into their slots and every other
+// slot out of play, then reset_view.
 void setup_stage(int stage);
 // Stage 1's set-up.
 void setup_new_game();

@@ -1,7 +1,7 @@
 #include "game/stages.h"
 
-// Each stage as designed: its map, top row first, then where its actors
-// start, slot by slot. Every map is closed by a border of solid cells,
+// Each stage as designed: its map, top row first, then its actors
+// (game/stage_actors.h). Every map is closed by a border of solid cells,
 // which keeps every actor inside the grid while it stands.
 
 constexpr Stage Stages[StageCount] = {
@@ -33,22 +33,7 @@ constexpr Stage Stages[StageCount] = {
          "1000000001000000000000000000000000000000000000000000000000000000000000010000300000000000000000000000000000000000000000000000000001",
          "1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111",
      }},
-     {
-         {Player, Controlled, PlayerTexture, 300, 350},
-         {Enemy, Bouncing, DynamiteTexture, 200, 1000},
-         {PowerUp, Bouncing, MushroomTexture, 3200, 700},
-         {Enemy, Patrol, HeavyEnemyTexture, 2000, 64},
-         {Goal, Still, CastleTexture, 8000, 1100},
-         {Enemy, Bouncing, DynamiteTexture, 700, 450},
-         {Enemy, Bouncing, DynamiteTexture, 4000, 600},
-         {Enemy, Patrol, HeavyEnemyTexture, 3000, 64},
-         {Enemy, Patrol, HeavyEnemyTexture, 6800, 64},
-         {Enemy, Patrol, HeavyEnemyTexture, 6600, 64},
-         {Enemy, Patrol, DogTexture, 7600, 64},
-         {Enemy, Patrol, DogTexture, 2000, 1170},
-         {Enemy, Patrol, HeavyEnemyTexture, 2000, 470},
-         {Enemy, Patrol, HeavyEnemyTexture, 2000, 64},
-     }},
+     FirstStageActors},
     // Stage 2: along the ground, the long platform, up the steps and under the top border.
     {{{
          "1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111",
@@ -77,22 +62,7 @@ constexpr Stage Stages[StageCount] = {
          "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
          "1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111",
      }},
-     {
-         {Player, Controlled, PlayerTexture, 100, 64},
-         {Enemy, Bouncing, DynamiteTexture, 6000, 320},
-         {PowerUp, Bouncing, MushroomTexture, 3200, 700},
-         {Enemy, Patrol, HeavyEnemyTexture, 2000, 64},
-         {Goal, Still, CastleTexture, 8000, 300},
-         {Enemy, Bouncing, DynamiteTexture, 5000, 1000},
-         {Enemy, Bouncing, DynamiteTexture, 3900, 600},
-         {Enemy, Patrol, HeavyEnemyTexture, 3000, 64},
-         {Enemy, Patrol, HeavyEnemyTexture, 6800, 64},
-         {Enemy, Patrol, HeavyEnemyTexture, 6600, 64},
-         {Enemy, Patrol, DogTexture, 7600, 320},
-         {Enemy, Patrol, DogTexture, 6000, 320},
-         {Enemy, Patrol, HeavyEnemyTexture, 2000, 320},
-         {Enemy, Patrol, HeavyEnemyTexture, 2000, 64},
-     }},
+     SecondStageActors},
 };
 
 namespace {

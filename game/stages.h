@@ -6,22 +6,14 @@
 
 #include "game/actors.h"
 #include "game/level_map.h"
-#include "gfx/texture_table.h"
+#include "game/stage_actors.h"
 
 constexpr int StageCount = 2;
 constexpr int FirstStage = 1;
-constexpr int SetUpSlots = 14; // slot 14 is never set up and never takes part
-
-struct ActorStart {
-    ActorType type;
-    MoveMode mode;
-    TextureIndex texture;
-    float x, y; // level pixels, lower-left corner
-};
 
 struct Stage {
     StageLayout layout;
-    ActorStart actors[SetUpSlots]; // slot by slot, the player in slot 0
+    ActorStarts actors; // slot by slot, the player in slot 0
 };
 
 // game/stages.cpp: stage n is Stages[n - 1].

@@ -207,8 +207,9 @@ TEST_F(ActorTest, ActorsAreDrawnAtTheirScaleUprightMirroredOrNotAtAll)
 // The slot of a stage's goal, as the stage sets it up.
 int goal_slot(int stage)
 {
-    for (int slot = 0; slot < SetUpSlots; ++slot)
-        if (Stages[stage - FirstStage].actors[slot].type == Goal)
+    const ActorStarts& actors = Stages[stage - FirstStage].actors;
+    for (int slot = 0; slot < actors.count; ++slot)
+        if (actors[slot].type == Goal)
             return slot;
     return -1;
 }
@@ -242,13 +243,38 @@ TEST_F(ActorTest, EachGoalButTheLastLeadsToAFreshNextStage)
         EXPECT_EQ(player().lives, StartingLives) << stage;
         EXPECT_EQ(player().coins, 0) << stage;
         EXPECT_EQ(player().scale, 1) << stage;
-        for (int slot = 0; slot < SetUpSlots; ++slot)
-            EXPECT_EQ(ActorTable[slot].alive, AliveMark) << stage << " " << slot;
-        EXPECT_EQ(ActorTable[SetUpSlots].alive, 0) << stage;
+        for (int slot = 0; slot < ActorCount; ++slot)
+            EXPECT_EQ(ActorTable[slot].alive, slot < next.actors.count ? AliveMark : 0) << stage << " " << slot;
         int goal = goal_slot(stage + 1);
         EXPECT_EQ(ActorTable[goal].x, next.actors[goal].x) << stage;
         EXPECT_EQ(ActorTable[goal].y, next.actors[goal].y) << stage;
         EXPECT_EQ(ViewOffset.x, 0) << stage;
+    }
+}
+
+// Whatever the slots held, each stage's list fills its own and every other
+// slot, the spare too, is out of play.
+TEST_F(ActorTest, ASetUpFillsTheStagesSlotsAndPutsTheOthersOutOfPlay)
+{
+    for (int stage = FirstStage; is_stage(stage); ++stage) {
+        for (int slot = 0; slot < ActorCount; ++slot)
+            place_actor(slot, Enemy, Patrol, DogTexture, 500, 500);
+        setup_stage(stage);
+        const ActorStarts& actors = Stages[stage - FirstStage].actors;
+        EXPECT_LT(actors.count, ActorCount) << stage;
+        for (int slot = 0; slot < ActorCount; ++slot) {
+            const Actor& actor = ActorTable[slot];
+            if (slot >= actors.count) {
+                EXPECT_EQ(actor.alive, 0) << stage << " " << slot;
+                continue;
+            }
+            EXPECT_EQ(actor.alive, AliveMark) << stage << " " << slot;
+            EXPECT_EQ(actor.type, actors[slot].type) << stage << " " << slot;
+            EXPECT_EQ(actor.mode, actors[slot].mode) << stage << " " << slot;
+            EXPECT_EQ(actor.texture, actors[slot].texture) << stage << " " << slot;
+            EXPECT_EQ(actor.x, actors[slot].x) << stage << " " << slot;
+            EXPECT_EQ(actor.y, actors[slot].y) << stage << " " << slot;
+        }
     }
 }
 

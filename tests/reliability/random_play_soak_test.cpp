@@ -91,7 +91,7 @@ void put_actor_outside_grid(std::mt19937& random)
     std::uniform_real_distribution<float> upDown(-Beyond, Height + Beyond);
     std::uniform_real_distribution<float> outside(0, Beyond);
     bool player = std::bernoulli_distribution(0.5)(random);
-    Actor& actor = ActorTable[player ? PlayerSlot : std::uniform_int_distribution<int>(1, ActorCount - 2)(random)];
+    Actor& actor = ActorTable[player ? PlayerSlot : std::uniform_int_distribution<int>(1, MostStageActors - 1)(random)];
     // Left, right, below or above the grid.
     switch (std::uniform_int_distribution<int>(0, 3)(random)) {
     case 0:
