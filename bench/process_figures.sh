@@ -40,13 +40,15 @@ driver_threads=$(nproc)
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 rasteriser_threads() { cat "/proc/$pid/task"/*/comm | grep -c '^llvmpipe-' || true; }
 
-wait_for_window() {
+# The game's window by its class, which the menu entry names too; the empty window by its title.
+game_window_class='^Tarmigo$'
+wait_for_window() { # xdotool's --class or --name, and a pattern
   tries=0
   window=""
   while [ -z "$window" ]; do
-    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible "$1" "$2" 2>/dev/null | head -n 1 || true)
     tries=$((tries + 1))
-    [ "$tries" -le 100 ] || { echo "no window \"$1\"" >&2; exit 1; }
+    [ "$tries" -le 100 ] || { echo "no window of $1 $2" >&2; exit 1; }
     [ -n "$window" ] || sleep 0.1
   done
   xdotool windowfocus --sync "$window"
@@ -85,7 +87,7 @@ end_run() { # name log
 empty_window() { # name threads
   dt_at=""
   run_logged "$work/$1.$round.log" "$2" "$build/bench/empty-window"
-  wait_for_window "empty window"
+  wait_for_window --name '^empty window$'
   measure "$1"
   "$build/tests/program/close-window" "$window"
   end_run "$1" "$work/$1.$round.log"
@@ -113,7 +115,7 @@ measure_with_keys() { # name
 game() { # name threads
   dt_at=$(nm ./tarmigo | awk '$3 == "FrameClock" { print $1 }')
   run_logged "$work/$1.$round.log" "$2" ./tarmigo
-  wait_for_window "Programme vierge"
+  wait_for_window --class "$game_window_class"
   measure "$1_menu"
   [ "$1" != game ] || measure_with_keys "$1_menu_keys"
   xdotool key Return
@@ -128,7 +130,7 @@ game() { # name threads
 game_over() { # name
   dt_at=""
   run_logged "$work/$1.$round.log" "" ./tarmigo
-  wait_for_window "Programme vierge"
+  wait_for_window --class "$game_window_class"
   sleep 1
   xdotool key Down Return
   measure "$1"
@@ -141,7 +143,7 @@ game_over() { # name
 play() { # name
   dt_at=""
   run_logged "$work/$1.log" "" ./tarmigo
-  wait_for_window "Programme vierge"
+  wait_for_window --class "$game_window_class"
   xdotool key Return
   measure "$1"
   xdotool key F2
@@ -153,7 +155,7 @@ play() { # name
 walking() { # name threads window-size|full
   dt_at=""
   run_logged "$work/$1.$round.log" "$2" ./tarmigo
-  wait_for_window "Programme vierge"
+  wait_for_window --class "$game_window_class"
   xdotool key Return
   case $3 in
     full) xdotool key F11 ;;

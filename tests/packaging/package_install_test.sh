@@ -59,7 +59,7 @@ wait_for_window
 kill -TERM "$game_pid"
 wait_for_exit
 tries=0
-while xdotool search --name "^Programme vierge$" >/dev/null 2>&1; do
+while xdotool search --class "$GameWindowClass" >/dev/null 2>&1; do
   tries=$((tries + 1))
   [ "$tries" -le 100 ] || fail "the game's window stayed after its launcher was ended"
   sleep 0.1

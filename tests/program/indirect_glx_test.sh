@@ -35,7 +35,7 @@ menu_shot direct
 (cd "$case_dir" && LIBGL_ALWAYS_INDIRECT=1 exec ./tarmigo) 2>"$work/stderr" &
 game_pid=$!
 tries=0
-while kill -0 "$game_pid" 2>/dev/null && ! xdotool search --onlyvisible --name "^Programme vierge$" >/dev/null 2>&1; do
+while kill -0 "$game_pid" 2>/dev/null && ! xdotool search --onlyvisible --class "$GameWindowClass" >/dev/null 2>&1; do
   tries=$((tries + 1))
   [ "$tries" -le 100 ] || fail "indirect GLX: neither a window nor an end within 10 s"
   sleep 0.1

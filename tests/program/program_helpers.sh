@@ -25,6 +25,10 @@ start_xvfb() {
   rm -f "$number_file"
 }
 
+# The game's windows are found by their class (WM_CLASS, which the menu
+# entry names too), never by their title, a text of the game's own.
+GameWindowClass='^Tarmigo$'
+
 # Starts the game in the build folder, with these NAME=VALUE settings in its
 # environment if any are given; sets game_pid.
 start_game() {
@@ -38,9 +42,9 @@ wait_for_window() {
   tries=0
   window_id=""
   while [ -z "$window_id" ]; do
-    window_id=$(xdotool search --onlyvisible --name "^Programme vierge$" 2>/dev/null | head -n 1 || true)
+    window_id=$(xdotool search --onlyvisible --class "$GameWindowClass" 2>/dev/null | head -n 1 || true)
     tries=$((tries + 1))
-    [ "$tries" -le 100 ] || fail "no window titled \"Programme vierge\" within 10 s"
+    [ "$tries" -le 100 ] || fail "no game window within 10 s"
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
     [ -n "$window_id" ] || sleep 0.1
   done

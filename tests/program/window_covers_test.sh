@@ -73,7 +73,7 @@ covers_during_play() { # setting, then F11 for full screen
   [ $# -lt 2 ] || { tap F11; sleep 0.5; }
   tap Return
   sleep 0.5
-  xdotool search --onlyvisible --name "^Programme vierge$" >/dev/null || fail "$1: no game to cover"
+  xdotool search --onlyvisible --class "$GameWindowClass" >/dev/null || fail "$1: no game to cover"
   for round in $(seq 1 15); do
     cover 0 0 1000 740
     # Held for 0 to 190 ms, so that it goes at any point of a frame.

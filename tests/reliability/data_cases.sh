@@ -132,7 +132,7 @@ record_peak() {
 }
 
 no_window_left() {
-  [ -z "$(xdotool search --name '^Programme vierge$' 2>/dev/null || true)" ] ||
+  [ -z "$(xdotool search --class "$GameWindowClass" 2>/dev/null || true)" ] ||
     fail "case $cases ($1): a game window is still open"
 }
 
