@@ -15,12 +15,6 @@ for entry in "$build/Images" "$build"/*.wav "$build/tarmigo"; do
 done
 printf '# la main gauche marche, le pouce saute\nsaut = espace\n' > "$folder/touches.txt"
 
-# How many pixels of the player's box on the floor differ between two screenshots.
-box_change() {
-  compare -metric AE "$shots/$1.png" "$shots/$2.png" -crop 60x90+295+615 null: 2>&1 | awk '{ printf "%d", $1 }' ||
-    true
-}
-
 # press KEYCODE NAME: the key tapped, the screenshot NAME in the jump's first part.
 press() {
   "$build/tests/program/hold-keycode" "$1" 50
@@ -38,12 +32,12 @@ screenshot rebound-start
 
 for key in "52 the Z key" "25 the key at the French Z's place"; do
   press "${key%% *}" "rebound-old-${key%% *}"
-  changed=$(box_change rebound-start "rebound-old-${key%% *}")
+  changed=$(player_box_change rebound-start "rebound-old-${key%% *}")
   [ "$changed" -lt 100 ] || fail "${key#* } jumps still: $changed pixels of the player's box changed"
 done
 
 press 65 rebound-space
-changed=$(box_change rebound-start rebound-space)
+changed=$(player_box_change rebound-start rebound-space)
 [ "$changed" -gt 1500 ] || fail "space should jump: only $changed pixels of the player's box changed"
 sleep 1.5
 
