@@ -7,10 +7,9 @@ namespace {
 
 constexpr size_t MostBytesShown = 40; // of a name the file gives, in its message
 
-struct NamedAction {
+struct LineAction {
     Action action;
-    int key;
-    int line;
+    int key; // 0: the line names no action
 };
 
 std::string trimmed(const std::string& text)
@@ -34,11 +33,11 @@ int action_from_name(const std::string& name)
     return -1;
 }
 
-// One line, its end taken off: empty problem when it reads; a line of only a
-// comment or of blanks reads as no action.
-std::string read_line(std::string line, bool& named, NamedAction& namedAction)
+// One line, its end taken off, into its action; what is wrong with it, or
+// nothing. A line of blanks or of a comment alone names no action.
+std::string read_line(std::string line, LineAction& named)
 {
-    named = false;
+    named = LineAction{WalkLeft, 0};
     if (line.size() > MostTouchesLineBytes)
         return "ligne trop longue, plus de " + std::to_string(MostTouchesLineBytes) + " octets";
     if (line.find('\0') != std::string::npos)
@@ -57,9 +56,7 @@ std::string read_line(std::string line, bool& named, NamedAction& namedAction)
     int key = key_from_name(keyName);
     if (key == 0)
         return "touche inconnue " + quoted(keyName);
-    named = true;
-    namedAction.action = Action(action);
-    namedAction.key = key;
+    named = LineAction{Action(action), key};
     return "";
 }
 
@@ -79,17 +76,16 @@ TouchesReading read_touches_text(const std::string& text)
             content.pop_back();
         start = end + 1;
 
-        bool named = false;
-        NamedAction action{};
-        std::string problem = read_line(content, named, action);
-        if (problem.empty() && named && lineOf[action.action] != 0)
-            problem = "l'action " + std::string(ActionNames[action.action]) + " est d\xE9j\xE0 donn\xE9" "e ligne " +
-                      int_to_text(lineOf[action.action]);
+        LineAction named;
+        std::string problem = read_line(content, named);
+        if (problem.empty() && named.key != 0 && lineOf[named.action] != 0)
+            problem = "l'action " + std::string(ActionNames[named.action]) + " est d\xE9j\xE0 donn\xE9" "e ligne " +
+                      int_to_text(lineOf[named.action]);
         if (!problem.empty())
             return TouchesReading{DefaultActionKeys, line, problem};
-        if (named) {
-            reading.keys[action.action] = action.key;
-            lineOf[action.action] = line;
+        if (named.key != 0) {
+            reading.keys[named.action] = named.key;
+            lineOf[named.action] = line;
         }
     }
     // A key may go to one action only, whether the text gives it or today's
