@@ -1,9 +1,10 @@
 #include "app/frame_loop.h"
 
-#include "app/frame_clock.h"
 #include "app/frame_pacer.h"
 #include "app/frame_presenting.h"
-#include "app/keyboard.h"
+#include "clock/frame_clock.h"
+#include "controls/actions.h"
+#include "controls/keyboard.h"
 #include "game/screens.h"
 #include "sound/sound_bank.h"
 
@@ -11,11 +12,23 @@
 
 #include <cstdlib>
 
+namespace {
+
+void toggle_full_screen_when_asked()
+{
+    if (action_pressed(FullScreen))
+        glutFullScreenToggle();
+}
+
+}
+
 void display_frame()
 {
     update_frame_clock(FrameClock);
     poll_keyboard(FrameClock);
+    read_actions();
     update_sound_channels(SoundBank);
+    toggle_full_screen_when_asked();
     begin_frame_drawing();
     run_current_screen();
     present_frame_if_changed();
@@ -35,8 +48,8 @@ void run_current_screen()
             run_play_screen();
     if (Screen == CreditsScreen)
         run_credits_screen();
-    if (KeyFlags[VirtualKey::Escape] == 1)
+    if (action_pressed(Back))
         Screen = MenuScreen;
-    if (KeyFlags[VirtualKey::F2] > 0)
+    if (action_held(Quit))
         std::exit(0);
 }

@@ -3,7 +3,7 @@
 // the buffer swap waits for the display where the driver can, and the loop
 // sleeps until the next frame is due.
 
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 
 // Asks for a swap interval of 1 and starts the frame schedule on the frame
 // clock's own milliseconds.

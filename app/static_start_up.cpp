@@ -3,10 +3,10 @@
 
 #include "app/allocation_failure.h"
 #include "app/broken_pipes.h"
-#include "app/frame_clock.h"
-#include "app/keyboard.h"
 #include "app/standard_descriptors.h"
+#include "clock/frame_clock.h"
 #include "common/common.h"
+#include "controls/keyboard.h"
 #include "sound/sound_bank.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // game's size and kind that only clears and swaps, paced like the game and
 // with as many rasteriser threads.
 
-#include "app/frame_clock.h"
 #include "app/frame_pacer.h"
 #include "app/rasteriser_threads.h"
+#include "clock/frame_clock.h"
 
 #include <GL/freeglut.h>
 

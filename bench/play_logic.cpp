@@ -1,7 +1,8 @@
 #include "bench/play_logic.h"
 
-#include "app/frame_clock.h"
-#include "app/keyboard.h"
+#include "clock/frame_clock.h"
+#include "controls/actions.h"
+#include "controls/keyboard.h"
 #include "game/actor_behaviour.h"
 #include "game/screens.h"
 #include "sound/sound_bank.h"
@@ -12,6 +13,7 @@ void run_play_logic()
     ReplayFrame += 1;
     update_frame_clock(FrameClock);
     poll_keyboard(FrameClock);
+    read_actions();
     update_sound_channels(SoundBank);
     update_view_and_counts(ActorTable[PlayerSlot]);
     for_each_actor_in_play(take_turn);

@@ -42,5 +42,8 @@ bool file_exists(const std::string& path);
 // ASCII (or is a backslash) as \xHH, and "..." when cut.
 std::string printable_excerpt(const std::string& text, size_t mostBytes);
 
+// The text with the ASCII capitals A to Z made small, every other byte kept.
+std::string ascii_lower_case(std::string text);
+
 // The number as "%d" writes it.
 std::string int_to_text(int32_t number);

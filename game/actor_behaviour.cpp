@@ -1,6 +1,6 @@
 #include "game/actor_behaviour.h"
 
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 #include "game/level_map.h"
 #include "game/player.h"
 #include "gfx/sprites.h"

@@ -1,6 +1,6 @@
 #include "game/screens.h"
 
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 #include "gfx/sprites.h"
 #include "gfx/text.h"
 

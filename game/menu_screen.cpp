@@ -1,6 +1,7 @@
 #include "game/screens.h"
 
-#include "app/keyboard.h"
+#include "controls/actions.h"
+#include "controls/key_bindings.h"
 #include "game/level_map.h"
 #include "gfx/offscreen_picture.h"
 #include "gfx/sprites.h"
@@ -25,7 +26,6 @@ const std::array<std::string, MenuEntryCount> EntryTexts = [] {
 }();
 const std::string Title = "TARMIGO";
 const std::string Author = "par BELMARO";
-const std::string KeysHint = "Touches : Q Z D P et les 4 fleches";
 
 // The background with the texts that never change. The keys' hint lies
 // apart from the entries, so it may come before them.
@@ -36,7 +36,7 @@ void draw_fixed_part()
     draw_screen_text(MenuTitlePlace, Title);
     draw_screen_text(MenuAuthorPlace, Author);
     glColor3f(1, 0.8f, 0.7f);
-    draw_screen_text(KeysHintPlace, KeysHint);
+    draw_screen_text(KeysHintPlace, keys_hint());
 }
 
 void draw_entries()
@@ -53,13 +53,13 @@ void draw_entries()
     }
 }
 
-// Each test on its own, in this order: Up and Enter together act on the new entry.
+// Each test on its own, in this order: up and choose together act on the new entry.
 void handle_menu_keys()
 {
     MenuSelection = menu_selection_after_arrows(MenuSelection);
-    if (KeyFlags[VirtualKey::Escape] == 1)
+    if (action_pressed(Back))
         std::exit(0);
-    if (KeyFlags[VirtualKey::Enter] == 1)
+    if (action_pressed(Choose))
         MenuEntries[MenuSelection].choose();
 }
 
@@ -90,15 +90,15 @@ void choose_quit()
 
 int32_t menu_selection_after_arrows(int32_t selection)
 {
-    if (KeyFlags[VirtualKey::Up] == 1 && selection > 0)
+    if (action_pressed(PanUp) && selection > 0)
         selection -= 1;
-    if (KeyFlags[VirtualKey::Down] == 1 && selection < LastMenuEntry)
+    if (action_pressed(PanDown) && selection < LastMenuEntry)
         selection += 1;
     return selection;
 }
 
-// The keys first, so that a new highlight shows in the frame that saw the
-// key. When Enter starts play, the menu is still drawn, and the first play
+// The actions first, so that a new highlight shows in the frame that saw the
+// key. When choosing starts play, the menu is still drawn, and the first play
 // frame over it.
 void draw_menu()
 {

@@ -1,7 +1,7 @@
 #include "game/player.h"
 
-#include "app/frame_clock.h"
-#include "app/keyboard.h"
+#include "clock/frame_clock.h"
+#include "controls/actions.h"
 #include "game/level_map.h"
 #include "gfx/texture_table.h"
 #include "sound/sound_bank.h"
@@ -17,13 +17,13 @@ int32_t walk_step(Actor& player, int32_t facing, float speed, float dt)
     return int32_t(player.x + float(step));
 }
 
-// With both keys held the view changes cancel and the left step wins.
+// With both actions held the view changes cancel and the left step wins.
 int32_t walking_target(Actor& player, float dt)
 {
     int32_t nx = int32_t(player.x);
-    if (KeyFlags[VirtualKey::D] > 0)
+    if (action_held(WalkRight))
         nx = walk_step(player, FacingRight, WalkSpeed, dt);
-    if (KeyFlags[VirtualKey::Q] > 0)
+    if (action_held(WalkLeft))
         nx = walk_step(player, FacingLeft, -WalkSpeed, dt);
     return nx;
 }
@@ -43,7 +43,7 @@ void grow(Actor& player)
 
 bool start_jump(Actor& player)
 {
-    if (player.jumps >= JumpsBeforeLanding || KeyFlags[VirtualKey::Z] != 1)
+    if (player.jumps >= JumpsBeforeLanding || !action_pressed(Jump))
         return false;
     player.vy = JumpSpeed;
     player.jumps += 1;

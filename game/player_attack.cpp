@@ -1,4 +1,4 @@
-#include "app/keyboard.h"
+#include "controls/actions.h"
 #include "game/level_map.h"
 #include "game/player.h"
 #include "gfx/sprites.h"
@@ -19,7 +19,7 @@ struct Blast {
 
 bool attacking()
 {
-    return KeyFlags[VirtualKey::P] > 0;
+    return action_held(Attack);
 }
 
 Blast blast_beside(const Actor& player)

@@ -39,7 +39,7 @@ extern Texture MenuPicture;
 void prepare_menu_picture();
 
 void draw_menu();
-// The entry highlighted once this frame's Up and Down have moved it from selection.
+// The entry highlighted once this frame's PanUp and PanDown have moved it from selection.
 int32_t menu_selection_after_arrows(int32_t selection);
 
 // The play screen (game/play_screen.cpp), with its counts: each label, then its number.

@@ -1,15 +1,15 @@
 #include "game/player.h"
 
-#include "app/keyboard.h"
+#include "controls/actions.h"
 
 void pan_view(ViewOffsetRecord& view)
 {
-    if (KeyFlags[VirtualKey::Up] > 0)
+    if (action_held(PanUp))
         view.y -= view.step;
-    if (KeyFlags[VirtualKey::Down] > 0)
+    if (action_held(PanDown))
         view.y += view.step;
-    if (KeyFlags[VirtualKey::Right] > 0)
+    if (action_held(PanRight))
         view.x -= view.step;
-    if (KeyFlags[VirtualKey::Left] > 0)
+    if (action_held(PanLeft))
         view.x += view.step;
 }

@@ -65,7 +65,13 @@ Lance TARMIGO, un petit jeu de plates-formes, dans le dossier du joueur
 (\$XDG_DATA_HOME/tarmigo, ou ~/.local/share/tarmigo), o\371 ERROR.txt dit ce qui
 a emp\352ch\351 un d\351marrage.
 Touches : Q et D marchent, Z saute, P attaque, les fl\350ches d\351placent la vue,
-Entr\351e choisit, \311chap revient au menu, F2 quitte.")"
+Entr\351e choisit, \311chap revient au menu, F2 quitte, F11 passe en plein \351cran.
+D'autres touches : un fichier touches.txt dans le dossier du joueur, une ligne
+par action chang\351e, \253 action = touche \273 (saut = espace), # pour un commentaire.
+Actions : gauche, droite, saut, attaque, vue-haut, vue-bas, vue-gauche,
+vue-droite, choix, retour, quitter, plein-ecran. Touches : une lettre, un
+chiffre, F1 \340 F12, espace, entree, echap, fleche-haut, fleche-bas,
+fleche-gauche, fleche-droite.")"
     exit 0
     ;;
   --version)

@@ -15,7 +15,7 @@ bool ctrl_held()
 
 void on_key_down(unsigned char character, int, int)
 {
-    // The window's own key, as F11: it is no Enter for the game.
+    // The window's own key for full screen: it is no Enter for the game.
     if (character == '\r' && (glutGetModifiers() & GLUT_ACTIVE_ALT)) {
         glutFullScreenToggle();
         return;
@@ -30,8 +30,6 @@ void on_key_up(unsigned char character, int, int)
 
 void on_special_down(int key, int, int)
 {
-    if (key == GLUT_KEY_F11)
-        glutFullScreenToggle();
     keyboard_key_down(virtual_key_from_special(key));
 }
 

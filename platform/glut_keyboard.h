@@ -2,9 +2,9 @@
 // Feeds the keyboard state from the current GLUT window's key events.
 
 // Registers the keyboard, keyboard-up, special and special-up callbacks on the
-// current window, turns key repeat off and watches the walking and jumping
-// keys by their place (platform/key_positions.h). F11 and Alt+Enter toggle
-// full screen; Alt+Enter does not reach the game as Enter.
+// current window, turns key repeat off and watches the keys read by their
+// place (platform/key_positions.h). Alt+Enter toggles full screen and does
+// not reach the game as Enter.
 void attach_keyboard_to_window();
 
 #include "platform/keyboard_state.h"

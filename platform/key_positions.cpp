@@ -29,16 +29,6 @@ void handle_key_event(XKeyEvent& event, bool down)
 
 }
 
-int virtual_key_from_position(int keycode)
-{
-    switch (keycode) {
-    case WalkLeftKeycode: return VirtualKey::Q;
-    case WalkRightKeycode: return VirtualKey::D;
-    case JumpKeycode: return VirtualKey::Z;
-    default: return 0;
-    }
-}
-
 void watch_key_positions()
 {
     Display* display = glXGetCurrentDisplay();

@@ -1,14 +1,12 @@
 #pragma once
-// Walk left, walk right and jump by the key's place on the keyboard as well
-// as by its letter: the keys that type Q, D and Z on a French layout (A, D
-// and W on QWERTY and QWERTZ) do so on every layout. The places are X
-// keycodes of the evdev map, which every Linux X server and XWayland use.
+// Keys read by their place on the keyboard as well as by their character, so
+// that a key stands for the same virtual key on every layout. Which places
+// count, and for which keys, is set from above (controls/key_bindings.h);
+// none do until then. The places are X keycodes of the evdev map, which
+// every Linux X server and XWayland use.
 
-// Evdev keycodes of the places: AC01, AC03 and AD02.
-constexpr int WalkLeftKeycode = 38;
-constexpr int WalkRightKeycode = 40;
-constexpr int JumpKeycode = 25;
-
+// The place keycode now stands for the virtual key code; 0 takes it back.
+void set_key_position(int keycode, int code);
 // The virtual-key code a keycode stands for by its place; 0 for the others.
 int virtual_key_from_position(int keycode);
 

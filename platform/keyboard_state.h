@@ -21,6 +21,7 @@ constexpr int P = 80;
 constexpr int Q = 81;
 constexpr int Z = 90;
 constexpr int F2 = 113;
+constexpr int F11 = 122;
 }
 
 // Where a key's events come from: the window's characters and special keys,

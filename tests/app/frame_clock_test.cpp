@@ -1,4 +1,4 @@
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 #include "tests/app/controlled_tick_counter.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-#include "platform/key_positions.h"
 #include "platform/keyboard_state.h"
 
 #include <GL/freeglut.h>
@@ -182,15 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
         SourcedSequence{"released on focus loss, then pressed by letter",
                         {{Letter, true}, {Place, true}, {ReleaseAll, false}, {Letter, true}, {Letter, false}}, false,
                         2}));
-
-TEST(KeyPositions, TheFrenchLeftHandKeysWalkAndJump)
-{
-    EXPECT_EQ(virtual_key_from_position(38), VirtualKey::Q) << "AC01: A on QWERTY";
-    EXPECT_EQ(virtual_key_from_position(40), VirtualKey::D) << "AC03";
-    EXPECT_EQ(virtual_key_from_position(25), VirtualKey::Z) << "AD02: W on QWERTY";
-    for (int other : {0, 24, 39, 52, 255})
-        EXPECT_EQ(virtual_key_from_position(other), 0) << other;
-}
 
 TEST(KeyboardState, CodesOutsideTheTableAreIgnored)
 {

@@ -1,6 +1,6 @@
 #include "game/actor_behaviour.h"
 
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 #include "game/player.h"
 #include "game/screens.h"
 #include "game/stages.h"

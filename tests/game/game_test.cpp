@@ -1,7 +1,8 @@
 #include "tests/game/game_test.h"
 
-#include "app/frame_clock.h"
 #include "app/frame_loop.h"
+#include "clock/frame_clock.h"
+#include "controls/actions.h"
 #include "game/level_map.h"
 #include "game/screens.h"
 #include "gfx/glyph_font.h"
@@ -40,6 +41,7 @@ void GameTest::SetUp()
         TextureTable[size.index] = Texture{0, size.width, size.height, true};
     std::memset(ActorTable, 0, sizeof ActorTable);
     std::memset(KeyFlags, 0, sizeof KeyFlags);
+    read_actions();
     reset_view(ViewOffset);
     Screen = MenuScreen;
     LastPlayScreen = FirstStageScreen;
@@ -73,6 +75,7 @@ void hold_keys(std::initializer_list<int> keys)
         bool held = std::find(keys.begin(), keys.end(), code) != keys.end();
         KeyFlags[code] = held ? KeyFlags[code] + 1 : 0;
     }
+    read_actions();
 }
 
 void run_frame(std::initializer_list<int> keys)

@@ -3,7 +3,7 @@
 // actors, no keys, the first stage loaded, fake sounds, and a GL window to
 // draw into. Frames run at the paced clock's dt: 0.016, 0.017, 0.017, ...
 
-#include "app/keyboard.h"
+#include "controls/keyboard.h"
 #include "game/actors.h"
 #include "game/level_map.h"
 #include "tests/support/paced_clock.h"
@@ -26,7 +26,8 @@ void draw_into_whole_window();
 // font loaded from this file (once a process), and an empty map.
 void prepare_screen_drawing(const char* fontPath);
 
-// Holds exactly these keys for one frame, counted as the keyboard poll counts them.
+// Holds exactly these keys for one frame, counted as the keyboard poll counts
+// them, and read as the actions they give.
 void hold_keys(std::initializer_list<int> keys);
 // One whole frame of the current screen, with these keys held.
 void run_frame(std::initializer_list<int> keys = {});

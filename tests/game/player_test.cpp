@@ -1,6 +1,6 @@
 #include "game/player.h"
 
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 #include "gfx/texture_table.h"
 #include "sound/sound_bank.h"
 #include "tests/game/game_test.h"

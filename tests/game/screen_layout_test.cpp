@@ -6,8 +6,8 @@
 
 #include "game/screens.h"
 
-#include "app/frame_clock.h"
 #include "app/frame_loop.h"
+#include "clock/frame_clock.h"
 #include "gfx/glyph_font.h"
 #include "gfx/sprites.h"
 #include "gfx/texture_table.h"

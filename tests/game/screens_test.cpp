@@ -1,6 +1,6 @@
 #include "game/screens.h"
 
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 #include "game/level_map.h"
 #include "gfx/texture_table.h"
 #include "sound/sound_bank.h"

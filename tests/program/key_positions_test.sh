@@ -39,8 +39,7 @@ expect_walk() {
 
 # The player's box on the floor, in screenshots of the player standing and jumping.
 expect_jump() {
-  differing=$(compare -metric AE "$shots/$1.png" "$shots/$2.png" -crop 60x90+295+615 null: 2>&1 | awk '{ printf "%d", $1 }') ||
-    true
+  differing=$(player_box_change "$1" "$2")
   [ "$differing" -gt 1500 ] || fail "$3 should jump: only $differing pixels of the player's box changed"
 }
 

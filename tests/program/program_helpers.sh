@@ -88,6 +88,13 @@ count_pixels() {
       END { print n + 0 }'
 }
 
+# How many pixels of the player's box, standing at the first stage's start,
+# differ between two screenshots.
+player_box_change() {
+  compare -metric AE "$shots/$1.png" "$shots/$2.png" -crop 60x90+295+615 null: 2>&1 | awk '{ printf "%d", $1 }' ||
+    true
+}
+
 # Mean brightness (0..255) of a region of a screenshot.
 mean_brightness() {
   convert "$shots/$1.png" -crop "$2" +repage -colorspace Gray -format "%[fx:int(255*mean)]" info:

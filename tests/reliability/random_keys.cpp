@@ -1,6 +1,7 @@
 #include "tests/reliability/random_keys.h"
 
-#include "app/keyboard.h"
+#include "controls/actions.h"
+#include "controls/keyboard.h"
 #include "game/screens.h"
 
 namespace {
@@ -56,5 +57,7 @@ void RandomKeyboard::next_frame(bool onMenu)
     for (const RandomKey& key : keys_) {
         bool held = key.down && allowed(key.code, onMenu);
         KeyFlags[key.code] = held ? KeyFlags[key.code] + 1 : 0;
+        // At once, so that Enter's turn reads where this frame's arrows move the highlight.
+        read_actions();
     }
 }

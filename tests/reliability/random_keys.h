@@ -18,7 +18,8 @@ class RandomKeyboard {
 public:
     explicit RandomKeyboard(std::mt19937& random);
     // One more frame: keys whose state ran out change, and the chosen keys
-    // are written into KeyFlags as the keyboard poll counts them.
+    // are written into KeyFlags as the keyboard poll counts them and read
+    // as the actions they give.
     void next_frame(bool onMenu);
 
 private:

@@ -4,9 +4,10 @@
 // run goes through both stages, goals, game overs and "Continue". Every
 // frame must keep the rules of play_invariants.h.
 
-#include "app/frame_clock.h"
 #include "app/frame_loop.h"
-#include "app/keyboard.h"
+#include "clock/frame_clock.h"
+#include "controls/actions.h"
+#include "controls/keyboard.h"
 #include "game/actors.h"
 #include "game/screens.h"
 #include "gfx/texture_table.h"
@@ -131,7 +132,7 @@ void maybe_take_a_shortcut(std::mt19937& random, SoakCounts& counts)
 
 void count_frame(const PlayState& before, const PlayState& after, SoakCounts& counts)
 {
-    bool chose = before.screen == MenuScreen && KeyFlags[VirtualKey::Enter] == 1;
+    bool chose = before.screen == MenuScreen && action_pressed(Choose);
     if (chose && after.menuSelection == NewGameEntry)
         counts.newGames += 1;
     if (chose && after.menuSelection == ContinueEntry)
@@ -157,6 +158,7 @@ protected:
         load_game_textures();
         std::memset(ActorTable, 0, sizeof ActorTable);
         std::memset(KeyFlags, 0, sizeof KeyFlags);
+        read_actions();
         reset_view(ViewOffset);
         Screen = MenuScreen;
         start_paced_clock();
@@ -179,7 +181,7 @@ TEST_F(RandomPlaySoak, BothStagesGoalsGameOversAndContinuesKeepEveryRule)
         PlayState before = current_play_state();
         advance_paced_clock();
         keyboard.next_frame(Screen == MenuScreen);
-        bool startsGame = Screen == MenuScreen && KeyFlags[VirtualKey::Enter] == 1;
+        bool startsGame = Screen == MenuScreen && action_pressed(Choose);
         run_current_screen();
 
         PlayState after = current_play_state();

@@ -1,6 +1,6 @@
 #include "tests/support/paced_clock.h"
 
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 #include "tools/replay/scripted_tick_counter.h"
 
 void start_paced_clock()

@@ -8,9 +8,9 @@
 // replay_options.h for the command line. A route step that does not hold in
 // time ends the replay with status 1; a line it cannot read, with status 2.
 
-#include "app/frame_clock.h"
 #include "app/frame_loop.h"
 #include "app/game_start.h"
+#include "clock/frame_clock.h"
 #include "common/common.h"
 #include "game/actors.h"
 #include "game/level_map.h"

@@ -4,23 +4,11 @@
 // Blank lines and lines starting with '#' are skipped. Lines that start with
 // a word are route steps (tools/replay/route_step.h).
 
-#include "platform/keyboard_state.h"
+#include "controls/replay_keys.h"
 
 #include <cstdint>
 #include <istream>
 #include <string>
-
-struct ReplayKey {
-    const char* name;
-    int code; // virtual-key code
-};
-
-constexpr ReplayKey ReplayKeys[] = {
-    {"Q", VirtualKey::Q}, {"D", VirtualKey::D}, {"Z", VirtualKey::Z}, {"P", VirtualKey::P},
-    {"Up", VirtualKey::Up}, {"Down", VirtualKey::Down}, {"Left", VirtualKey::Left}, {"Right", VirtualKey::Right},
-    {"Enter", VirtualKey::Enter}, {"Escape", VirtualKey::Escape}, {"F2", VirtualKey::F2},
-};
-constexpr int ReplayKeyCount = sizeof ReplayKeys / sizeof ReplayKeys[0];
 
 struct ReplayStep {
     int64_t frames;

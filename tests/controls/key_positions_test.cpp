@@ -1,8 +1,10 @@
 // Gtest first: X11's macros (None, Bool, ...) clash with its names.
 #include <gtest/gtest.h>
 
+#include "controls/actions.h"
+#include "controls/key_bindings.h"
+#include "controls/keyboard.h"
 #include "platform/glut_keyboard.h"
-#include "platform/key_positions.h"
 #include "tests/support/gl_test_window.h"
 
 #include <GL/freeglut.h>
@@ -26,6 +28,7 @@ protected:
     {
         open_test_window();
         display = glXGetCurrentDisplay();
+        bind_keys(DefaultActionKeys);
         static bool attached = false;
         if (!attached) {
             attach_keyboard_to_window();
@@ -120,6 +123,31 @@ TEST_F(KeyPositionsTest, TwoKeysForOneVirtualKeyHoldItUntilBothAreUp)
     take_snapshot();
     EXPECT_FALSE(down(VirtualKey::Q));
     EXPECT_EQ(toggle(VirtualKey::Q), pressed) << "the second key was no new press";
+}
+
+TEST_F(KeyPositionsTest, TheKeysAtTheFrenchPlacesWalkAndJumpTillTheirActionsAreRebound)
+{
+    reset_keyboard(FrameClock);
+    send(38, true);
+    take_snapshot();
+    poll_keyboard(FrameClock);
+    read_actions();
+    EXPECT_TRUE(action_held(WalkLeft)) << "A on the US map, at the French Q's place";
+    send(38, false);
+    take_snapshot();
+
+    ActionKeyCodes keys = DefaultActionKeys;
+    keys[WalkLeft] = 'J';
+    bind_keys(keys);
+    send(38, true);
+    take_snapshot();
+    poll_keyboard(FrameClock);
+    read_actions();
+    EXPECT_FALSE(action_held(WalkLeft)) << "the place of a key that gave way";
+    EXPECT_TRUE(down('A')) << "the key still types its own letter";
+    send(38, false);
+    take_snapshot();
+    bind_keys(DefaultActionKeys);
 }
 
 }

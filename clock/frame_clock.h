@@ -1,7 +1,7 @@
 #pragma once
 // The frame clock: one reading of the tick counter per frame gives the
 // frame's length dt and the whole milliseconds since start-up. The same
-// record carries the keyboard snapshots (app/keyboard.h). Milliseconds are
+// record carries the keyboard snapshots (controls/keyboard.h). Milliseconds are
 // kept as integers, so dt stays exact however long the game runs.
 
 #include "platform/keyboard_state.h"

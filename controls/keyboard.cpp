@@ -1,4 +1,4 @@
-#include "app/keyboard.h"
+#include "controls/keyboard.h"
 
 #include "platform/glut_keyboard.h"
 

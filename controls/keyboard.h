@@ -2,7 +2,7 @@
 // KeyFlags: per virtual-key code, the number of consecutive frames the key
 // has been seen down (1 in the first frame of a press), 0 while it is up.
 
-#include "app/frame_clock.h"
+#include "clock/frame_clock.h"
 
 #include <cstdint>
 

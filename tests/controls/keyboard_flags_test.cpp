@@ -1,4 +1,4 @@
-#include "app/keyboard.h"
+#include "controls/keyboard.h"
 #include "platform/keyboard_state.h"
 
 #include <gtest/gtest.h>
