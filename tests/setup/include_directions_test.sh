@@ -1,8 +1,9 @@
 #!/bin/sh
-# The game's includes go one way: app/ is the shell on top and no other
-# folder of the game includes it, and no two modules (a .cpp with its .h) or
-# folders include each other, even through others. The tests and benchmarks
-# may include anything. Usage: include_directions_test.sh SOURCE_FOLDER
+# The game's includes go one way: app/ is the shell on top and no folder
+# below it includes it, and no two modules (a .cpp with its .h) or folders
+# include each other, even through others. The tools are programs of their
+# own on top of the shell (the replay runs its frames), and the tests and
+# benchmarks may include anything. Usage: include_directions_test.sh SOURCE_FOLDER
 set -eu
 cd "$1"
 work=$(mktemp -d)
@@ -34,8 +35,8 @@ sed 's|/[^ ]*||g' "$work/module_edges" | awk '$1 != $2' | sort -u >"$work/folder
 echo "folders including one another:"
 sed 's/ / -> /; s/^/  /' "$work/folder_edges"
 
-if grep ' app$' "$work/folder_edges" >"$work/into_app"; then
-  fail "only app/ may include app/, but $(sed 's/ .*//' "$work/into_app" | tr '\n' ' ')do"
+if grep -v '^tools ' "$work/folder_edges" | grep ' app$' >"$work/into_app"; then
+  fail "only app/ and the tools may include app/, but $(sed 's/ .*//' "$work/into_app" | tr '\n' ' ')do"
 fi
 tsort "$work/folder_edges" >/dev/null || fail "the folders above include each other in a circle"
 tsort "$work/module_edges" >/dev/null || fail "modules include each other in a circle (tsort names it above)"
