@@ -34,8 +34,10 @@ void upload_glyph_texture(GLuint texture, const FT_Bitmap& bitmap, int32_t padde
     // Rows are exactly 2 * paddedWidth bytes, which is 2 for a one-texel-wide glyph.
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, paddedWidth, paddedHeight, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                 texels.data());
+    // Held at two bytes a texel, as given: the software rasteriser keeps
+    // GL_RGBA at four, and samples both the same.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8_ALPHA8, paddedWidth, paddedHeight, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, texels.data());
     glPopClientAttrib();
 }
 

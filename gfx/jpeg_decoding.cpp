@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int RgbComponents = 3;
+// R, G, B and an opaque fourth byte: the GL takes such rows as they are,
+// where three bytes a pixel must be widened first.
+constexpr int RgbxComponents = 4;
 
 // libjpeg ends the process on an error unless its handler jumps out.
 struct Errors {
@@ -34,11 +36,11 @@ bool decode_into(jpeg_decompress_struct& decoder, Errors& errors, const uint8_t*
     jpeg_read_header(&decoder, TRUE);
     if (decoder.image_width != JDIMENSION(width) || decoder.image_height != JDIMENSION(height))
         return false;
-    decoder.out_color_space = JCS_RGB;
+    decoder.out_color_space = JCS_EXT_RGBX;
     jpeg_start_decompress(&decoder);
-    if (decoder.output_components != RgbComponents)
+    if (decoder.output_components != RgbxComponents)
         return false;
-    const size_t rowBytes = size_t(width) * RgbComponents;
+    const size_t rowBytes = size_t(width) * RgbxComponents;
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = rows + rowBytes * decoder.output_scanline;
         jpeg_read_scanlines(&decoder, &row, 1);
@@ -49,10 +51,10 @@ bool decode_into(jpeg_decompress_struct& decoder, Errors& errors, const uint8_t*
 
 }
 
-bool decode_jpeg_rgb(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height,
+bool decode_jpeg_rgbx(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height,
                      std::vector<uint8_t>& pixels)
 {
-    pixels.assign(size_t(width) * size_t(height) * RgbComponents, 0);
+    pixels.assign(size_t(width) * size_t(height) * RgbxComponents, 0);
     jpeg_decompress_struct decoder;
     Errors errors;
     decoder.err = jpeg_std_error(&errors.library);

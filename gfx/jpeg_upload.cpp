@@ -46,9 +46,8 @@ GLuint upload_jpeg(const std::string& path, int32_t& width, int32_t& height)
     width = int32_t(markers.width);
     height = int32_t(markers.height);
     std::vector<uint8_t> pixels;
-    if (!decode_jpeg_rgb(bytes.data(), bytes.size(), width, height, pixels))
+    if (!decode_jpeg_rgbx(bytes.data(), bytes.size(), width, height, pixels))
         abort_with_message(path);
-    // Rows of exactly 3 * width bytes, whatever the width. Kept with an
-    // opaque alpha, which the software rasteriser samples sooner.
-    return upload_texture(width, height, GL_RGBA8, GL_RGB, pixels.data(), 1);
+    // Kept with its opaque alpha, which the software rasteriser samples sooner.
+    return upload_texture(width, height, GL_RGBA8, GL_RGBA, pixels.data(), 4);
 }

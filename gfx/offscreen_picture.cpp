@@ -13,18 +13,52 @@
 namespace {
 
 // The frame buffer's rows come bottom first; a picture's top first. Turned
-// over in place, as the picture is as large as the frame.
+// over in place, as the picture is as large as the frame. Four bytes a
+// pixel, as the buffer holds them: the GL copies such rows out and in
+// again as they are, where three bytes a pixel are converted both ways.
 std::vector<uint8_t> read_rows_top_first(int32_t width, int32_t height)
 {
-    const size_t rowBytes = size_t(3) * size_t(width);
+    const size_t rowBytes = size_t(4) * size_t(width);
     std::vector<uint8_t> rows(rowBytes * size_t(height));
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glPopClientAttrib();
     for (int32_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(rows.begin() + long(rowBytes * size_t(top)), rows.begin() + long(rowBytes * size_t(top + 1)),
                          rows.begin() + long(rowBytes * size_t(bottom)));
+    return rows;
+}
+
+// Draws into the bound frame buffer of width x height pixels, as
+// draw_into_texture describes, and returns its rows top first; the
+// window's drawing state is left as it was.
+std::vector<uint8_t> draw_rows_top_first(int32_t width, int32_t height, void (*draw)())
+{
+    // Restored by hand: Mesa's attribute stack gave back the colour set last.
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    glPushAttrib(GL_VIEWPORT_BIT | GL_TRANSFORM_BIT | GL_COLOR_BUFFER_BIT);
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluOrtho2D(0, width, 0, height);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    // Opaque black, and the drawing leaves the alpha alone: the picture
+    // reads back opaque.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    draw();
+    std::vector<uint8_t> rows = read_rows_top_first(width, height);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+    glColor4fv(colour);
     return rows;
 }
 
@@ -45,32 +79,16 @@ Texture draw_into_texture(int32_t width, int32_t height, void (*draw)())
     glBindFramebuffer(GL_FRAMEBUFFER, buffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
 
-    Texture picture{};
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        // Restored by hand: Mesa's attribute stack gave back the colour set last.
-        GLfloat colour[4] = {};
-        glGetFloatv(GL_CURRENT_COLOR, colour);
-        glPushAttrib(GL_VIEWPORT_BIT | GL_TRANSFORM_BIT);
-        glViewport(0, 0, width, height);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        gluOrtho2D(0, width, 0, height);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        glClear(GL_COLOR_BUFFER_BIT);
-        draw();
-        std::vector<uint8_t> pixels = read_rows_top_first(width, height);
-        glPopMatrix();
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glPopAttrib();
-        glColor4fv(colour);
-        picture = {upload_texture(width, height, GL_RGBA8, GL_RGB, pixels.data(), 1), width, height, false};
-    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    std::vector<uint8_t> pixels;
+    if (complete)
+        pixels = draw_rows_top_first(width, height, draw);
+    // The frame it was drawn in goes before the picture is made: a frame's
+    // size less held at once.
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(windowBuffer));
     glDeleteFramebuffers(1, &buffer);
     glDeleteTextures(1, &target);
-    return picture;
+    if (!complete)
+        return Texture{};
+    return {upload_texture(width, height, GL_RGBA8, GL_RGBA, pixels.data(), 4), width, height, false};
 }

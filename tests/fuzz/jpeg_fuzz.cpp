@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!jpeg_rejection("fuzz.jpg", markers).empty() || markers.width * markers.height > LargestFuzzedPixelCount)
         return 0;
     std::vector<uint8_t> pixels;
-    decode_jpeg_rgb(data, markers.byteCount, int32_t(markers.width), int32_t(markers.height), pixels);
+    decode_jpeg_rgbx(data, markers.byteCount, int32_t(markers.width), int32_t(markers.height), pixels);
     return 0;
 }

@@ -83,6 +83,7 @@ TEST_F(OffscreenPicture, LeavesTheWindowsDrawingStateAsItWas)
     glTranslatef(3, 4, 0);
     const std::array<double, 16> modelView = matrix(GL_MODELVIEW_MATRIX);
     glColor3f(0.25f, 0.5f, 0.75f);
+    glClearColor(0.5f, 0, 0, 0);
 
     draw_into_texture(8, 4, draw_halves);
 
@@ -101,6 +102,15 @@ TEST_F(OffscreenPicture, LeavesTheWindowsDrawingStateAsItWas)
     GLfloat colour[4] = {};
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_FLOAT_EQ(colour[1], 0.5f);
+    // The picture is cleared opaque and drawn without touching its alpha.
+    GLfloat clearColour[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    EXPECT_FLOAT_EQ(clearColour[0], 0.5f);
+    EXPECT_FLOAT_EQ(clearColour[3], 0.0f);
+    GLboolean written[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, written);
+    EXPECT_EQ(written[3], GL_TRUE);
+    glClearColor(0, 0, 0, 0);
     // Drawing goes to the window again.
     begin_test_frame();
     draw_halves();
