@@ -4,23 +4,9 @@
 // (controls/key_bindings.h says which key): the frames it has been held, 1
 // in the first frame of a press, 0 while it is up.
 
-#include <cstdint>
+#include "controls/action_list.h"
 
-enum Action : int {
-    WalkLeft,
-    WalkRight,
-    Jump,
-    Attack,
-    PanUp,   // on the menu, the highlight up
-    PanDown, // on the menu, the highlight down
-    PanLeft,
-    PanRight,
-    Choose,
-    Back,    // to the menu; on the menu, out of the game
-    Quit,
-    FullScreen,
-    ActionCount
-};
+#include <cstdint>
 
 extern int32_t ActionFlags[ActionCount];
 

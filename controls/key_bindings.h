@@ -3,28 +3,9 @@
 // touches.txt (controls/touches_text.h). Only this layer knows keys; the
 // game's rules read actions (controls/actions.h).
 
-#include "controls/actions.h"
-#include "platform/keyboard_state.h"
+#include "controls/default_keys.h"
 
-#include <array>
 #include <string>
-
-using ActionKeyCodes = std::array<int, ActionCount>; // a virtual-key code for each action
-
-constexpr ActionKeyCodes DefaultActionKeys = {
-    VirtualKey::Q,      // WalkLeft
-    VirtualKey::D,      // WalkRight
-    VirtualKey::Z,      // Jump
-    VirtualKey::P,      // Attack
-    VirtualKey::Up,     // PanUp
-    VirtualKey::Down,   // PanDown
-    VirtualKey::Left,   // PanLeft
-    VirtualKey::Right,  // PanRight
-    VirtualKey::Enter,  // Choose
-    VirtualKey::Escape, // Back
-    VirtualKey::F2,     // Quit
-    VirtualKey::F11,    // FullScreen
-};
 
 extern ActionKeyCodes ActionKeys; // the key each action reads, today's until bound
 

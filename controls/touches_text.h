@@ -5,7 +5,7 @@
 // an action the text leaves out keeps today's key. Nothing of a text with a
 // bad line is used.
 
-#include "controls/key_bindings.h"
+#include "controls/default_keys.h"
 
 #include <cstddef>
 #include <string>

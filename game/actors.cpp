@@ -1,5 +1,6 @@
 #include "game/actors.h"
 
+#include "game/level_map.h"
 #include "game/stages.h"
 
 Actor ActorTable[ActorCount];

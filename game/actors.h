@@ -3,33 +3,13 @@
 // player in slot 0, the view's scroll offset, and the stages' set-ups.
 
 #include "game/actor_kinds.h"
+#include "game/actor_record.h"
 #include "game/stage_actors.h"
+#include "game/view_offset.h"
 
 #include <cstdint>
 
-// Actor.facing
-constexpr int32_t FacingLeft = 0;  // drawn mirrored
-constexpr int32_t FacingRight = 1; // drawn upright
-
 constexpr float Gravity = 1000; // pixels per second squared, downwards
-
-struct Actor {
-    float x;                // level pixels, lower-left corner of the box
-    float y;                // up is positive
-    float vy;               // pixels per second, positive upwards
-    int32_t lives;          // player only
-    int32_t facing;         // 1 right (upright), 0 left (mirrored), other: not drawn
-    int32_t coins;          // player: coins towards the next life, below CoinsPerLife between frames
-    int32_t gameOverFrames; // player: frames of the game-over display so far
-    int32_t texture;        // TextureTable index; its size is also the box
-    int32_t type;           // ActorType
-    int32_t mode;           // MoveMode
-    int32_t scale;          // drawing scale, 1 or 5 while the player is grown
-    int32_t growthFrames;   // player: frames spent grown
-    int32_t speed;          // Patrol: pixels per second, the sign is the direction
-    int32_t alive;          // takes part in play while above 0
-    int32_t jumps;          // player: jumps started since it last stood or hit a ceiling
-};
 
 // A slot for every actor of the longest stage list, and a spare that no
 // stage sets up, which never takes part.
@@ -53,12 +33,6 @@ void for_each_actor_in_play(Visit visit)
 constexpr int32_t StartingLives = 4;
 constexpr int32_t PatrolSpeed = 300; // pixels per second, to the right at first
 constexpr int32_t AliveMark = 3;
-
-struct ViewOffsetRecord {
-    int32_t x;    // screen x minus level x
-    int32_t y;    // screen y minus level y
-    int32_t step; // pixels per frame while an arrow key is held
-};
 
 extern ViewOffsetRecord ViewOffset;
 

@@ -1,6 +1,6 @@
 #include "game/level_map.h"
 
-#include "game/actors.h"
+#include "game/view_offset.h"
 #include "gfx/sprites.h"
 
 namespace {

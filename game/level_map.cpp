@@ -1,6 +1,6 @@
 #include "game/level_map.h"
 
-#include "game/actors.h"
+#include "game/actor_record.h"
 #include "game/stages.h"
 #include "gfx/texture_table.h"
 

@@ -4,24 +4,19 @@
 // taken, cells cleared).
 // The map's operations live in game/level_map.cpp, the rest where named.
 
+#include "game/stage_layout.h"
+
 #include <cstdint>
-#include <string_view>
 
 struct Actor;
 struct ViewOffsetRecord;
 
 constexpr int32_t CellSize = 64;
-constexpr int32_t MapRows = 25;     // row 0 is the top row
-constexpr int32_t MapColumns = 130; // column 0 is the leftmost
 
 constexpr char EmptyCell = '0';
 constexpr char BrickCell = '1';
 constexpr char StoneCell = '2';
 constexpr char CoinCell = '3';
-
-struct StageLayout {
-    std::string_view rows[MapRows]; // top row first, MapColumns characters each
-};
 
 struct LevelMapRecord {
     char cells[MapRows][MapColumns]; // [row][column]; all zero until the first load

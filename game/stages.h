@@ -4,9 +4,8 @@
 // each stage to the next and from the last to the credits, and stage n
 // plays on screen n (game/screens.h).
 
-#include "game/actors.h"
-#include "game/level_map.h"
 #include "game/stage_actors.h"
+#include "game/stage_layout.h"
 
 constexpr int StageCount = 2;
 constexpr int FirstStage = 1;
