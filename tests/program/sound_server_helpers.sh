@@ -49,7 +49,8 @@ loud_ms_in() {
 # its files in the folder $1 and a D-Bus session of its own, a null sink of
 # 44.1 kHz for each further name, and waits until it answers; sets
 # pipewire_pids (all it started), pipewire_pulse (the stand-in's pid) and
-# exports PULSE_SERVER for the clients started after.
+# exports PULSE_SERVER for the clients started after. PIPEWIRE_LOG_LEVEL,
+# when set, is the level of its log (PIPEWIRE_DEBUG).
 start_pipewire() {
   pipewire_folder=$1
   shift
@@ -69,7 +70,8 @@ start_pipewire() {
 # Becomes a program of that PipeWire, in its own folders; run it in the background.
 pipewire_program() {
   exec env HOME="$pipewire_folder/home" XDG_RUNTIME_DIR="$pipewire_folder/run" XDG_CONFIG_HOME="$pipewire_folder/home/config" \
-    XDG_STATE_HOME="$pipewire_folder/home/state" DBUS_SESSION_BUS_ADDRESS="unix:path=$pipewire_folder/run/bus" "$@"
+    XDG_STATE_HOME="$pipewire_folder/home/state" DBUS_SESSION_BUS_ADDRESS="unix:path=$pipewire_folder/run/bus" \
+    PIPEWIRE_DEBUG="${PIPEWIRE_LOG_LEVEL:-2}" "$@"
 }
 
 # Starts PipeWire's PulseAudio stand-in, again after it was killed, with the sinks.
