@@ -93,7 +93,6 @@ start_pipewire_pulse() {
 
 # What a test that hears the game reads back: its standard error is
 # $folder/err, the lines $Went and $Back say the sound went and came back.
-
 lines_of() { # text: how many lines of the game's standard error are that text
   grep -cxF "$1" "$folder/err" || true
 }
@@ -124,6 +123,8 @@ expect_heard() {
   [ "$loud" -ge "$heard" ] || fail "$what: $loud ms heard on the sink, not $heard: $(cat "$folder/err")"
 }
 
+# Starts the game in the build folder, its standard error into $folder/err,
+# and waits for its window; sets game_pid.
 start_game_heard() {
   (cd "$build" && exec ./tarmigo 2>"$folder/err") &
   game_pid=$!
