@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "Measuring: frames and loading (about a minute and a half), start-up, then three rounds of whole processes and walks and one under load (about five minutes), then 200 key presses (half a minute), then 120 heard through a sound server and 45 s of it under load (two and a half minutes)..." >&2
+echo "Measuring: frames and loading (about a minute and a half), start-up, then three rounds of whole processes and walks and one under load (about five minutes), then 200 key presses (half a minute), then 120 heard through PulseAudio and 120 through PipeWire, each with 45 s under load (five minutes)..." >&2
 # The game reads its data from the build folder.
 (cd "$build" && bench/tarmigo-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
    --benchmark_format=json 2>/dev/null) >"$work/bench.json"
@@ -23,7 +23,9 @@ awk -F': ' '{ gsub(/[",]/, "", $2) }
 sh "$here/start_up_figures.sh" "$build" 11 >>"$work/figures" 2>/dev/null
 sh "$here/process_figures.sh" "$build" 5 3 >>"$work/figures" 2>/dev/null
 sh "$here/key_latency_figures.sh" "$build" 100 >>"$work/figures" 2>/dev/null
-sh "$here/key_to_sound_figures.sh" "$build" 60 >>"$work/figures" 2>/dev/null
+for server in pulseaudio pipewire; do
+  sh "$here/key_to_sound_figures.sh" "$build" "$server" 60 >>"$work/figures" 2>/dev/null
+done
 
 awk '{ v[$1] = $2; line[$1] = $0 }
      function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
@@ -35,6 +37,11 @@ awk '{ v[$1] = $2; line[$1] = $0 }
      function cpu_row(what, name, reference, target) {
        row(what, sprintf("%.2f s/s", v[name "_cpu"]), sprintf("%s %.2f s/s", reference == "empty" ? "empty window" : "empty window (driver)", v[reference "_cpu"]),
            ratio(v[name "_cpu"], v[reference "_cpu"]), target) }
+     function sound_rows(what, server) {
+       row("key to sound, " what ": median / p95", sprintf("%.1f / %.1f ms", v[server "_game_key_to_sound_median_ms"], v[server "_game_key_to_sound_p95_ms"]),
+           sprintf("click at 512: %.1f / %.1f ms", v[server "_reference_key_to_sound_median_ms"], v[server "_reference_key_to_sound_p95_ms"]),
+           ratio(v[server "_game_key_to_sound_median_ms"], v[server "_reference_key_to_sound_median_ms"]), "<= 22 / <= 30 ms")
+       row(sprintf("  underruns in 45 s beside %d busy", v["load_workers"]), v[server "_loaded_game_underruns"], "-", "-", "0") }
      END {
        row("figure", "value", "reference", "ratio", "target")
        row("play frame (median)", sprintf("%.2f ms", v["BM_PlayFrame_ms"]),
@@ -80,10 +87,8 @@ awk '{ v[$1] = $2; line[$1] = $0 }
            "-", "-", "<= 20 / <= 30 ms")
        row("key to screen, play: median / p95", sprintf("%.1f / %.1f ms", v["play_key_latency_median_ms"], v["play_key_latency_p95_ms"]),
            "-", "-", "<= 20 / <= 30 ms")
-       row("key to sound, PulseAudio: median / p95", sprintf("%.1f / %.1f ms", v["game_key_to_sound_median_ms"], v["game_key_to_sound_p95_ms"]),
-           sprintf("click at 512: %.1f / %.1f ms", v["reference_key_to_sound_median_ms"], v["reference_key_to_sound_p95_ms"]),
-           ratio(v["game_key_to_sound_median_ms"], v["reference_key_to_sound_median_ms"]), "<= 22 / <= 30 ms")
-       row(sprintf("  underruns in 45 s beside %d busy", v["load_workers"]), v["loaded_game_underruns"], "-", "-", "0")
+       sound_rows("PulseAudio", "pulseaudio")
+       sound_rows("PipeWire", "pipewire")
        row("frames per second, play", v["game_fps"], "empty window " v["empty_fps"], ratio(v["game_fps"], v["empty_fps"]), "60 +- 2")
        row("  99th pct of frame intervals", sprintf("%.1f ms", v["game_p99_ms"]), sprintf("empty window %.1f ms", v["empty_p99_ms"]),
            ratio(v["game_p99_ms"], v["empty_p99_ms"]), "")

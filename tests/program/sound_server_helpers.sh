@@ -1,5 +1,5 @@
 # Shell helpers for tests and benchmarks that hear the game through a
-# PulseAudio of their own. Source it after program_helpers.sh.
+# PulseAudio or a PipeWire of their own. Source it after program_helpers.sh.
 
 # Starts a PulseAudio whose socket and files are in the folder $1, with a
 # null sink of 44.1 kHz for each further name (the first is the default),
@@ -44,3 +44,90 @@ loud_ms_in() {
   od -An -v -t d2 -j "$2" -w4 "$1" |
     awk '{ if ($1 > 64 || $1 < -64 || $2 > 64 || $2 < -64) loud++ } END { printf "%d\n", loud * 1000 / 44100 }'
 }
+
+# Starts a PipeWire with WirePlumber and its PulseAudio stand-in, each with
+# its files in the folder $1 and a D-Bus session of its own, a null sink of
+# 44.1 kHz for each further name, and waits until it answers; sets
+# pipewire_pids (all it started), pipewire_pulse (the stand-in's pid) and
+# exports PULSE_SERVER for the clients started after. PIPEWIRE_LOG_LEVEL,
+# when set, is the level of its log (PIPEWIRE_DEBUG).
+start_pipewire() {
+  pipewire_folder=$1
+  shift
+  pipewire_sinks="$*"
+  mkdir -p "$pipewire_folder/run" "$pipewire_folder/home"
+  chmod 700 "$pipewire_folder/run"
+  export PULSE_SERVER="unix:$pipewire_folder/run/pulse/native"
+  dbus-daemon --session --nofork --address="unix:path=$pipewire_folder/run/bus" >/dev/null 2>&1 &
+  pipewire_pids=$!
+  for program in pipewire wireplumber; do
+    pipewire_program "$program" >>"$pipewire_folder/log" 2>&1 &
+    pipewire_pids="$pipewire_pids $!"
+  done
+  start_pipewire_pulse
+}
+
+# Becomes a program of that PipeWire, in its own folders; run it in the background.
+pipewire_program() {
+  exec env HOME="$pipewire_folder/home" XDG_RUNTIME_DIR="$pipewire_folder/run" XDG_CONFIG_HOME="$pipewire_folder/home/config" \
+    XDG_STATE_HOME="$pipewire_folder/home/state" DBUS_SESSION_BUS_ADDRESS="unix:path=$pipewire_folder/run/bus" \
+    PIPEWIRE_DEBUG="${PIPEWIRE_LOG_LEVEL:-2}" "$@"
+}
+
+# Starts PipeWire's PulseAudio stand-in, again after it was killed, with the sinks.
+start_pipewire_pulse() {
+  pipewire_program pipewire-pulse >>"$pipewire_folder/log" 2>&1 &
+  pipewire_pulse=$!
+  pipewire_pids="$pipewire_pids $pipewire_pulse"
+  server_tries=0
+  until pactl info >/dev/null 2>&1; do
+    server_tries=$((server_tries + 1))
+    [ "$server_tries" -le 100 ] && kill -0 "$pipewire_pulse" 2>/dev/null || fail "PipeWire did not start (see $pipewire_folder/log)"
+    sleep 0.05
+  done
+  for sink in $pipewire_sinks; do
+    pactl load-module module-null-sink sink_name="$sink" rate=44100 >/dev/null
+  done
+  pactl set-default-sink "${pipewire_sinks%% *}"
+}
+
+# What a test that hears the game reads back: its standard error is
+# $folder/err, the lines $Went and $Back say the sound went and came back.
+lines_of() { # text: how many lines of the game's standard error are that text
+  grep -cxF "$1" "$folder/err" || true
+}
+
+# Waits up to $2 s until standard error has $1 lines saying the sound is back.
+wait_for_sound_back() {
+  tries=0
+  until [ "$(lines_of "$Back")" -ge "$1" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le $(($2 * 20)) ] || fail "the sound did not come back within $2 s: $(cat "$folder/err")"
+    sleep 0.05
+  done
+}
+
+# Records the sink while the keys $1... are tapped, and fails unless the
+# game's sound was heard for at least $heard ms. The server holds a new
+# stream's first sound back about a second, and the recording too.
+expect_heard() {
+  what=$1
+  shift
+  record_sink game "$folder/heard.raw"
+  sleep 1.5
+  tap "$@"
+  sleep 2
+  kill "$recorder"
+  wait "$recorder" 2>/dev/null || true
+  loud=$(loud_ms_in "$folder/heard.raw" 0)
+  [ "$loud" -ge "$heard" ] || fail "$what: $loud ms heard on the sink, not $heard: $(cat "$folder/err")"
+}
+
+# Starts the game in the build folder, its standard error into $folder/err,
+# and waits for its window; sets game_pid.
+start_game_heard() {
+  (cd "$build" && exec ./tarmigo 2>"$folder/err") &
+  game_pid=$!
+  wait_for_window
+}
+

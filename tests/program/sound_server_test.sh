@@ -19,42 +19,6 @@ unset SDL_AUDIODRIVER
 Went="Le son s'est interrompu (unix:$folder/server/native) : le jeu reste muet en attendant son retour."
 Back="Le son revient (unix:$folder/server/native)."
 
-lines_of() { # text: how many lines of the game's standard error are that text
-  grep -cxF "$1" "$folder/err" || true
-}
-
-# Waits up to $2 s until standard error has $1 lines saying the sound is back.
-wait_for_sound_back() {
-  tries=0
-  until [ "$(lines_of "$Back")" -ge "$1" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le $(($2 * 20)) ] || fail "the sound did not come back within $2 s: $(cat "$folder/err")"
-    sleep 0.05
-  done
-}
-
-# Records the sink while the keys $1... are tapped, and fails unless the
-# game's sound was heard for at least $heard ms. The server holds a new
-# stream's first sound back about a second, and the recording too.
-expect_heard() {
-  what=$1
-  shift
-  record_sink game "$folder/heard.raw"
-  sleep 1.5
-  tap "$@"
-  sleep 2
-  kill "$recorder"
-  wait "$recorder" 2>/dev/null || true
-  loud=$(loud_ms_in "$folder/heard.raw" 0)
-  [ "$loud" -ge "$heard" ] || fail "$what: $loud ms heard on the sink, not $heard: $(cat "$folder/err")"
-}
-
-start_game_heard() {
-  (cd "$build" && exec ./tarmigo 2>"$folder/err") &
-  game_pid=$!
-  wait_for_window
-}
-
 # Killed and started again: the start sound (1.36 s) before, a jump (0.24 s) after.
 start_sound_server "$folder/server" game
 start_game_heard
