@@ -1,8 +1,9 @@
 #define GL_GLEXT_PROTOTYPES
 #include "gfx/background_copy.h"
 
+#include "gfx/call_drawing.h"
+#include "gfx/frame_size.h"
 #include "gfx/gl_capabilities.h"
-#include "gfx/sprites.h"
 #include "gfx/texture_frame_buffer.h"
 
 #include <GL/gl.h>

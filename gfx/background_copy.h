@@ -6,7 +6,7 @@
 // again is shaded pixel by pixel. The window's own buffer gains nothing from
 // it: the software rasteriser shades a copy into the window too.
 
-#include "gfx/draw_record.h"
+#include "gfx/draw_call.h"
 #include "gfx/frame_damage.h"
 
 // Puts the pixels of a call that paints the whole frame opaque back within

@@ -1,8 +1,9 @@
 #include "gfx/draw_record.h"
 
 #include "gfx/background_copy.h"
-#include "gfx/sprites.h"
-#include "gfx/text.h"
+#include "gfx/call_drawing.h"
+#include "gfx/frame_size.h"
+#include "gfx/texture_table.h"
 
 #include <algorithm>
 #include <cmath>

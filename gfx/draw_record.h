@@ -4,31 +4,8 @@
 // a frame showing exactly what the window shows already costs no drawing,
 // and one that differs from it in a few places is drawn only there.
 
+#include "gfx/draw_call.h"
 #include "gfx/frame_damage.h"
-
-#include <GL/gl.h>
-
-#include <cstdint>
-
-struct GlyphFont;
-
-enum class DrawKind : uint8_t { Sprite, MirroredSprite, Text };
-
-// One sprite or text, with everything that decides its pixels: textures and
-// fonts are made once and never change, so their names stand for their texels.
-struct DrawCall {
-    DrawKind kind = DrawKind::Sprite;
-    bool blended = false;            // sprites: drawn through their alpha
-    GLuint texture = 0;              // sprites: NoTexture binds nothing
-    const GlyphFont* font = nullptr; // texts
-    float x = 0, y = 0;              // upright sprites: the centre; mirrored: the lower-left corner; texts: the pen
-    float width = 0, height = 0;     // sprites
-    float angle = 0;                 // upright sprites, degrees
-    float scale = 0;                 // texts
-    float colour[4] = {};            // texts: the current colour as they were asked for
-    uint32_t textStart = 0;          // texts: their bytes in the record
-    uint32_t textLength = 0;
-};
 
 // From now until the record is drawn or dropped, sprites and texts are noted.
 void open_draw_record();

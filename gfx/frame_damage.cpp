@@ -1,6 +1,6 @@
 #include "gfx/frame_damage.h"
 
-#include "gfx/sprites.h"
+#include "gfx/frame_size.h"
 
 #include <algorithm>
 #include <cmath>

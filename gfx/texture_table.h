@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+constexpr GLuint NoTexture = 0xFFFFFFFFu;
+
 struct Texture {
     GLuint name;      // texture object; NoTexture binds nothing
     int32_t width;    // pixels, as loaded; also the actor's box
