@@ -151,7 +151,9 @@ void fit_frame_to_window(int width, int height)
     glViewport(0, 0, WindowSize.width, WindowSize.height);
     // The software driver takes a resized window's new size for its buffers
     // at a swap, and they may be made anew at it. Its back buffer holds what
-    // the window shows, so the swap shows nothing new.
+    // the window shows, so the swap shows nothing new; where frames are put
+    // into the window from memory it shows an old frame until the next one,
+    // which comes whole.
     if (resized) {
         begin_showing_frame();
         glutSwapBuffers();
