@@ -16,7 +16,7 @@ constexpr GLenum PackInvert = 0x8758; // GL_PACK_INVERT_MESA
 
 XShmSegmentInfo Segment;
 XImage* Image; // null until made
-GC WindowContext;
+GC WindowGraphics; // the X graphics context of the puts
 bool AttachRefused;
 
 int note_refused_attach(Display*, XErrorEvent*)
@@ -88,7 +88,7 @@ bool make_image(Display* display, Window window, const XWindowAttributes& attrib
         destroy_image();
         return false;
     }
-    WindowContext = XCreateGC(display, window, 0, nullptr);
+    WindowGraphics = XCreateGC(display, window, 0, nullptr);
     return true;
 }
 
@@ -124,7 +124,7 @@ void put_frame_areas(const PixelArea* areas, int count)
         int row = WindowSize.height - area.top; // X counts rows from the top
         glReadPixels(area.left, area.bottom, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
                      Image->data + row * Image->bytes_per_line + 4 * area.left);
-        XShmPutImage(display, window, WindowContext, Image, area.left, row, area.left, row, unsigned(width),
+        XShmPutImage(display, window, WindowGraphics, Image, area.left, row, area.left, row, unsigned(width),
                      unsigned(height), False);
     }
     glPixelStorei(PackInvert, GL_FALSE);

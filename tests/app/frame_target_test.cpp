@@ -1,8 +1,7 @@
 // The 1024 x 768 frame shown in windows of other sizes, read back from a
-// real GL window as X shows it where the window lies wholly on the screen,
-// else from its back buffer (there the software renderer copies that to the
-// front and keeps it): placed where it fits with its 4:3 kept, the bars beside it
-// black whatever the window's buffer held, whole factors with nearest pixels
+// real GL window as X shows it, on a screen that holds the largest: placed
+// where it fits with its 4:3 kept, the bars beside it black whatever the
+// window's buffer held, whole factors with nearest pixels
 // and any other factor with even ones: scaled up, every frame column as wide
 // as the scale says, give or take 0.3 of a window pixel (nearest pixels come
 // out 0.4 to 0.6 off at 1.40625, and a whole pixel at 2.083); scaled down,
@@ -100,14 +99,6 @@ struct WindowPixels {
     }
 };
 
-// X can read a window only where it lies on the screen.
-bool on_the_screen(int width, int height)
-{
-    Display* display = glXGetCurrentDisplay();
-    return width <= DisplayWidth(display, DefaultScreen(display)) &&
-           height <= DisplayHeight(display, DefaultScreen(display));
-}
-
 // The window's pixels as X shows them, the bottom row first as GL reads them.
 void read_shown_pixels(WindowPixels& pixels)
 {
@@ -143,14 +134,7 @@ WindowPixels show_pattern(int width, int height)
         show_frame_in_window(WholeFrame);
     }
     WindowPixels pixels{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4)};
-    if (on_the_screen(width, height)) {
-        read_shown_pixels(pixels);
-        return pixels;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    read_shown_pixels(pixels);
     return pixels;
 }
 
