@@ -43,11 +43,14 @@ bool make_own_frame()
     return false;
 }
 
-// Only where frames go to the window without a swap: elsewhere the back
-// buffer is not shaded pixel by pixel, and a swap is what the display waits on.
+// Where the window shows the frame at its own size, and only where frames
+// go to the window without a swap: elsewhere the back buffer is not shaded
+// pixel by pixel, and a swap is what the display waits on.
 bool puts_into_window()
 {
-    return window_is_the_frame() && front_copies_available() && shared_image_puts_available();
+    FramePlace place = place_frame(WindowWidth, WindowHeight, WindowSize.width, WindowSize.height);
+    return place.width == WindowSize.width && place.height == WindowSize.height && front_copies_available() &&
+           shared_image_puts_available();
 }
 
 FrameTarget current_target()
@@ -100,9 +103,13 @@ void scale_areas_into_window(const FramePlace& place, const FrameDamage& changes
 void send_frame_to_window(const FrameDamage& changes)
 {
     if (LastDrawnInto == FrameTarget::OwnFrame && puts_into_window()) {
+        const FramePlace place = frame_place();
+        const int frameTop = WindowHeight - place.y - place.height;
         const PixelArea frame{0, 0, WindowSize.width, WindowSize.height};
+        if (changes.whole)
+            blacken_around_frame(place.x, frameTop, WindowWidth, WindowHeight);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, OwnFrameBuffer.buffer);
-        put_frame_areas(changes.whole ? &frame : changes.areas, changes.whole ? 1 : changes.count);
+        put_frame_areas(changes.whole ? &frame : changes.areas, changes.whole ? 1 : changes.count, place.x, frameTop);
         return;
     }
     bool copies = front_copies_available();

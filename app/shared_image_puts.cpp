@@ -8,6 +8,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -88,8 +89,17 @@ bool make_image(Display* display, Window window, const XWindowAttributes& attrib
         destroy_image();
         return false;
     }
-    WindowGraphics = XCreateGC(display, window, 0, nullptr);
+    XGCValues values;
+    values.foreground = 0; // black, in a TrueColor visual
+    WindowGraphics = XCreateGC(display, window, GCForeground, &values);
     return true;
+}
+
+// X's sides are 16 bits; a bar of no width or height fills nothing.
+XRectangle rectangle(int x, int y, int width, int height)
+{
+    return {short(x), short(y), static_cast<unsigned short>(std::max(width, 0)),
+            static_cast<unsigned short>(std::max(height, 0))};
 }
 
 }
@@ -107,7 +117,7 @@ bool shared_image_puts_available()
     return available;
 }
 
-void put_frame_areas(const PixelArea* areas, int count)
+void put_frame_areas(const PixelArea* areas, int count, int frameX, int frameTop)
 {
     Display* display = glXGetCurrentDisplay();
     GLXDrawable window = glXGetCurrentDrawable();
@@ -124,10 +134,22 @@ void put_frame_areas(const PixelArea* areas, int count)
         int row = WindowSize.height - area.top; // X counts rows from the top
         glReadPixels(area.left, area.bottom, width, height, GL_BGRA, GL_UNSIGNED_BYTE,
                      Image->data + row * Image->bytes_per_line + 4 * area.left);
-        XShmPutImage(display, window, WindowGraphics, Image, area.left, row, area.left, row, unsigned(width),
-                     unsigned(height), False);
+        XShmPutImage(display, window, WindowGraphics, Image, area.left, row, frameX + area.left, frameTop + row,
+                     unsigned(width), unsigned(height), False);
     }
     glPixelStorei(PackInvert, GL_FALSE);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     XFlush(display);
+}
+
+void blacken_around_frame(int frameX, int frameTop, int windowWidth, int windowHeight)
+{
+    const int frameRight = frameX + WindowSize.width, frameBottom = frameTop + WindowSize.height;
+    XRectangle bars[] = {
+        rectangle(0, 0, frameX, windowHeight),
+        rectangle(frameRight, 0, windowWidth - frameRight, windowHeight),
+        rectangle(frameX, 0, WindowSize.width, frameTop),
+        rectangle(frameX, frameBottom, WindowSize.width, windowHeight - frameBottom),
+    };
+    XFillRectangles(glXGetCurrentDisplay(), glXGetCurrentDrawable(), WindowGraphics, bars, 4);
 }
