@@ -3,6 +3,7 @@
 
 #include "app/frame_place.h"
 #include "app/front_copies.h"
+#include "app/shared_image_puts.h"
 #include "app/sharp_scaling.h"
 #include "app/window.h"
 #include "app/x_errors.h"
@@ -20,7 +21,7 @@ namespace {
 enum class FrameTarget {
     NothingYet, // nothing drawn since the window's buffers may have been made anew
     Window,     // the window's back buffer
-    OwnFrame,   // the game's frame buffer, scaled into the window
+    OwnFrame,   // the game's frame buffer, scaled into the window or put into it
 };
 
 int WindowWidth, WindowHeight;    // as drawn into, from the last reshape
@@ -42,10 +43,21 @@ bool make_own_frame()
     return false;
 }
 
+// Where the window shows the frame at its own size, and only where frames
+// go to the window without a swap: elsewhere the back buffer is not shaded
+// pixel by pixel, and a swap is what the display waits on.
+bool puts_into_window()
+{
+    FramePlace place = place_frame(WindowWidth, WindowHeight, WindowSize.width, WindowSize.height);
+    return place.width == WindowSize.width && place.height == WindowSize.height && front_copies_available() &&
+           shared_image_puts_available();
+}
+
 FrameTarget current_target()
 {
-    return window_is_the_frame() || OwnFrameUnavailable || !gl_offers_frame_buffers() ? FrameTarget::Window
-                                                                                   : FrameTarget::OwnFrame;
+    if (OwnFrameUnavailable || !gl_offers_frame_buffers() || (window_is_the_frame() && !puts_into_window()))
+        return FrameTarget::Window;
+    return FrameTarget::OwnFrame;
 }
 
 FramePlace frame_place()
@@ -90,6 +102,16 @@ void scale_areas_into_window(const FramePlace& place, const FrameDamage& changes
 
 void send_frame_to_window(const FrameDamage& changes)
 {
+    if (LastDrawnInto == FrameTarget::OwnFrame && puts_into_window()) {
+        const FramePlace place = frame_place();
+        const int frameTop = WindowHeight - place.y - place.height;
+        const PixelArea frame{0, 0, WindowSize.width, WindowSize.height};
+        if (changes.whole)
+            blacken_around_frame(place.x, frameTop, WindowWidth, WindowHeight);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, OwnFrameBuffer.buffer);
+        put_frame_areas(changes.whole ? &frame : changes.areas, changes.whole ? 1 : changes.count, place.x, frameTop);
+        return;
+    }
     bool copies = front_copies_available();
     bool whole = changes.whole || !copies;
     FramePlace place = frame_place();
@@ -136,7 +158,9 @@ void fit_frame_to_window(int width, int height)
     glViewport(0, 0, WindowSize.width, WindowSize.height);
     // The software driver takes a resized window's new size for its buffers
     // at a swap, and they may be made anew at it. Its back buffer holds what
-    // the window shows, so the swap shows nothing new.
+    // the window shows, so the swap shows nothing new; where frames are put
+    // into the window from memory it shows an old frame until the next one,
+    // which comes whole.
     if (resized) {
         begin_showing_frame();
         glutSwapBuffers();

@@ -3,8 +3,12 @@
 // the window. The place drawn into keeps the last frame's pixels where it
 // can, so that a frame that changed little is drawn only where it changed
 // (gfx/frame_damage.h):
-// - in a window of the frame's size, the window's back buffer;
-// - in a window of any other size, a frame buffer of the game's own, scaled
+// - in a window of the frame's size, the window's back buffer, or on a
+//   software renderer whose X server takes shared images, a frame buffer of
+//   the game's own whose changed areas are put into the window from memory
+//   (app/shared_image_puts.h), as in any window that shows the frame at its
+//   own size between bars;
+// - in a window of any other size, that frame buffer of the game's own, scaled
 //   into the window by the largest factor that fits (app/frame_place.h), its
 //   4:3 kept with black bars: by a whole factor with nearest pixels, by any
 //   other with even ones (app/sharp_scaling.h); only the changed areas when

@@ -1,7 +1,8 @@
 // Preloaded into a program to watch the frames it presents and the frames
 // it runs without changing it:
-// - PRESENT_LOG=FILE: every frame presented, by glXSwapBuffers or by
-//   glXCopySubBufferMESA (whatever the parts copied), is timed (ns,
+// - PRESENT_LOG=FILE: every frame presented, by glXSwapBuffers, by
+//   glXCopySubBufferMESA or by the program's own XShmPutImage (whatever the
+//   parts copied or put), is timed (ns,
 //   monotonic) and the times are written to FILE when the program exits;
 // - FRAME_LOG=FILE: the same for every glutPostRedisplay, which a GLUT
 //   program that runs a frame each time it is called back asks for once a
@@ -16,6 +17,7 @@
 //   its frames.
 
 #include <GL/glx.h>
+#include <X11/extensions/XShm.h>
 #include <dlfcn.h>
 #include <link.h>
 #include <unistd.h>
@@ -120,6 +122,9 @@ Function next_definition(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+// The driver's own presents may put images themselves.
+bool InsideGlxPresent = false;
+
 void presented()
 {
     if (std::getenv("EXIT_AFTER_FIRST_PRESENT")) {
@@ -134,7 +139,9 @@ CopySubBuffer RealCopySubBuffer;
 
 void copy_sub_buffer_and_note(Display* display, GLXDrawable drawable, int x, int y, int width, int height)
 {
+    InsideGlxPresent = true;
     RealCopySubBuffer(display, drawable, x, y, width, height);
+    InsideGlxPresent = false;
     presented();
 }
 
@@ -152,8 +159,21 @@ __GLXextFuncPtr noted_function(const GLubyte* name, __GLXextFuncPtr found)
 extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
 {
     static auto realSwap = next_definition<void (*)(Display*, GLXDrawable)>("glXSwapBuffers");
+    InsideGlxPresent = true;
     realSwap(display, drawable);
+    InsideGlxPresent = false;
     presented();
+}
+
+extern "C" Bool XShmPutImage(Display* display, Drawable drawable, GC context, XImage* image, int fromX, int fromY,
+                             int toX, int toY, unsigned int width, unsigned int height, Bool sendEvent)
+{
+    static auto realPut = next_definition<Bool (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned int,
+                                                   unsigned int, Bool)>("XShmPutImage");
+    Bool put = realPut(display, drawable, context, image, fromX, fromY, toX, toY, width, height, sendEvent);
+    if (!InsideGlxPresent)
+        presented();
+    return put;
 }
 
 extern "C" __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name)

@@ -65,6 +65,36 @@ void add_call_damage(FrameDamage& damage, const DrawCall& call)
     add_damage(damage, pixels_around(extent.left, extent.bottom, extent.right, extent.top));
 }
 
+// The index of the record's first text from the call given on, the record's size when none.
+size_t next_text(const DrawRecord& record, size_t from)
+{
+    while (from < record.calls.size() && record.calls[from].kind != DrawKind::Text)
+        ++from;
+    return from;
+}
+
+// The changes of the sprites noted from noted up to notedEnd against those
+// drawn from drawn up to drawnEnd, call by call, after the same text or
+// from the records' start.
+void add_changes_between_texts(FrameDamage& damage, size_t noted, size_t notedEnd, size_t drawn, size_t drawnEnd)
+{
+    bool changedBefore = false;
+    for (; noted < notedEnd && drawn < drawnEnd; ++noted, ++drawn) {
+        const DrawCall& notedCall = Noted.calls[noted];
+        const DrawCall& drawnCall = LastDrawn.calls[drawn];
+        // A sprite of no texture of its own shows whatever the calls before it bound.
+        if (same_call(Noted, notedCall, LastDrawn, drawnCall) && (notedCall.texture != NoTexture || !changedBefore))
+            continue;
+        changedBefore = true;
+        add_call_damage(damage, notedCall);
+        add_call_damage(damage, drawnCall);
+    }
+    for (; noted < notedEnd; ++noted)
+        add_call_damage(damage, Noted.calls[noted]);
+    for (; drawn < drawnEnd; ++drawn)
+        add_call_damage(damage, LastDrawn.calls[drawn]);
+}
+
 void draw_call(const DrawCall& call, const char* text)
 {
     if (call.kind == DrawKind::Text)
@@ -160,22 +190,23 @@ FrameDamage noted_changes()
 {
     FrameDamage damage;
     damage.whole = !SomethingDrawn;
-    size_t common = std::min(Noted.calls.size(), LastDrawn.calls.size());
-    bool changedBefore = false;
-    for (size_t index = 0; index < common && !damage.whole; ++index) {
-        const DrawCall& noted = Noted.calls[index];
-        const DrawCall& drawn = LastDrawn.calls[index];
-        // A sprite of no texture of its own shows whatever the calls before it bound.
-        bool bindsItsOwn = noted.kind == DrawKind::Text || noted.texture != NoTexture;
-        if (same_call(Noted, noted, LastDrawn, drawn) && (bindsItsOwn || !changedBefore))
-            continue;
-        changedBefore = true;
-        add_call_damage(damage, noted);
-        add_call_damage(damage, drawn);
+    // Each record is taken text by text: the same texts in the same order
+    // stay in order with the calls between them however many of those come
+    // or go, as blocks do that enter and leave the view before the play
+    // screen's texts. A text of one record only changes the whole frame.
+    size_t noted = 0, drawn = 0; // where the calls after the last text start
+    while (!damage.whole) {
+        const size_t notedText = next_text(Noted, noted), drawnText = next_text(LastDrawn, drawn);
+        add_changes_between_texts(damage, noted, notedText, drawn, drawnText);
+        const bool notedEnds = notedText == Noted.calls.size(), drawnEnds = drawnText == LastDrawn.calls.size();
+        if (notedEnds && drawnEnds)
+            break;
+        if (notedEnds || drawnEnds ||
+            !same_call(Noted, Noted.calls[notedText], LastDrawn, LastDrawn.calls[drawnText]))
+            damage.whole = true;
+        noted = notedText + 1;
+        drawn = drawnText + 1;
     }
-    for (const DrawRecord* longer : {&Noted, &LastDrawn})
-        for (size_t index = common; index < longer->calls.size(); ++index)
-            add_call_damage(damage, longer->calls[index]);
     return damage;
 }
 

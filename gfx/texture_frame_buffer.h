@@ -1,5 +1,5 @@
 #pragma once
-// A frame buffer drawn into a texture of its own, RGBA8, sampled linearly
+// A frame buffer drawn into a texture of its own, RGBA8 laid out as BGRA, sampled linearly
 // and clamped at its edges, as the game's frame and the kept background
 // use; the GL must offer frame buffers (gfx/gl_capabilities.h).
 

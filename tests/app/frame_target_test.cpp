@@ -1,7 +1,7 @@
 // The 1024 x 768 frame shown in windows of other sizes, read back from a
-// real GL window's back buffer (the software renderer copies to the front
-// and keeps it): placed where it fits with its 4:3 kept, the bars beside it
-// black whatever the window's buffer held, whole factors with nearest pixels
+// real GL window as X shows it, on a screen that holds the largest: placed
+// where it fits with its 4:3 kept, the bars beside it black whatever the
+// window's buffer held, whole factors with nearest pixels
 // and any other factor with even ones: scaled up, every frame column as wide
 // as the scale says, give or take 0.3 of a window pixel (nearest pixels come
 // out 0.4 to 0.6 off at 1.40625, and a whole pixel at 2.083); scaled down,
@@ -16,6 +16,9 @@
 #include <GL/freeglut.h>
 #include <GL/glext.h>
 #include <gtest/gtest.h>
+// After GoogleTest, which names things as X's macros do.
+#include <GL/glx.h>
+#include <X11/Xutil.h>
 
 #include <unistd.h>
 
@@ -42,11 +45,24 @@ void note_reshape(int width, int height)
     fit_frame_to_window(width, height);
 }
 
+bool shown_in_the_corner(int width, int height)
+{
+    XWindowAttributes window{};
+    XGetWindowAttributes(glXGetCurrentDisplay(), glXGetCurrentDrawable(), &window);
+    return window.map_state == IsViewable && window.x == 0 && window.y == 0 && window.width == width &&
+           window.height == height;
+}
+
+// Also until the window is shown in the screen's corner: a picture put into
+// a window not yet shown is lost.
 void resize_window(int width, int height)
 {
+    glutPositionWindow(0, 0);
     glutReshapeWindow(width, height);
     // The server answers in its own time: up to 5 s.
-    for (int tries = 0; tries < 5000 && (ReshapedWidth != width || ReshapedHeight != height); ++tries) {
+    for (int tries = 0; tries < 5000 && (ReshapedWidth != width || ReshapedHeight != height ||
+                                         !shown_in_the_corner(width, height));
+         ++tries) {
         glutMainLoopEvent();
         usleep(1000);
     }
@@ -83,6 +99,26 @@ struct WindowPixels {
     }
 };
 
+// The window's pixels as X shows them, the bottom row first as GL reads them.
+void read_shown_pixels(WindowPixels& pixels)
+{
+    Display* display = glXGetCurrentDisplay();
+    XSync(display, False);
+    XImage* image = XGetImage(display, glXGetCurrentDrawable(), 0, 0, unsigned(pixels.width),
+                              unsigned(pixels.height), AllPlanes, ZPixmap);
+    ASSERT_NE(image, nullptr);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, pixels.height - 1 - y);
+            uint8_t* rgba = &pixels.rgba[(size_t(y) * size_t(pixels.width) + size_t(x)) * 4];
+            rgba[0] = uint8_t((pixel & image->red_mask) >> 16);
+            rgba[1] = uint8_t((pixel & image->green_mask) >> 8);
+            rgba[2] = uint8_t(pixel & image->blue_mask);
+            rgba[3] = 255;
+        }
+    XDestroyImage(image);
+}
+
 // Shows the pattern in a window of this size, whose buffer held red before.
 WindowPixels show_pattern(int width, int height)
 {
@@ -98,10 +134,7 @@ WindowPixels show_pattern(int width, int height)
         show_frame_in_window(WholeFrame);
     }
     WindowPixels pixels{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4)};
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    read_shown_pixels(pixels);
     return pixels;
 }
 

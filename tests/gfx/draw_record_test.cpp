@@ -196,6 +196,60 @@ TEST_F(DrawRecord, ChangesCoverWhereADifferingCallWasAndIsAndNothingElse)
     EXPECT_EQ(oneMore.areas[0].right, 41) << "only the call added";
 }
 
+// Blocks that enter and leave the view before the texts, an actor after them.
+void note_scene_with_blocks(const Texture& picture, int blocks, float actorX, const char* coins = "Pieces=3")
+{
+    open_draw_record();
+    for (int block = 0; block < blocks; ++block)
+        draw_sprite(picture, 60 + 100 * float(block), 200, 1, 1, 0);
+    glColor3f(1, 1, 0);
+    draw_text(font(), 100, 600, "Vies=4", 1);
+    draw_text(font(), 500, 600, coins, 1);
+    draw_sprite_mirrored(picture, actorX, 230, 2, 2);
+}
+
+TEST_F(DrawRecord, TextsAfterSpritesThatComeAndGoAreNoChange)
+{
+    note_scene_with_blocks(*sprite, 3, 400);
+    draw_noted_calls(WholeFrame);
+
+    struct TextCase {
+        const char* what;
+        int blocks;
+        float actorX;
+    };
+    const TextCase cases[] = {
+        {"a block less, the actor moved", 2, 430},
+        {"a block more, the actor moved", 4, 370},
+        {"a block less, the actor where it was", 2, 400},
+    };
+    for (const TextCase& change : cases) {
+        note_scene_with_blocks(*sprite, change.blocks, change.actorX);
+        FrameDamage changes = noted_changes();
+        EXPECT_FALSE(changes.whole) << change.what;
+        EXPECT_FALSE(inside(changes, 150, 620)) << change.what << ": the text that stayed";
+        EXPECT_FALSE(inside(changes, 65, 205)) << change.what << ": the block that stayed";
+        EXPECT_TRUE(inside(changes, 265, 205)) << change.what << ": where the third block is or was";
+        draw_noted_calls(changes);
+        std::vector<uint8_t> changedOnly = read_frame_rgb();
+
+        begin_test_frame();
+        note_scene_with_blocks(*sprite, change.blocks, change.actorX);
+        draw_noted_calls(WholeFrame);
+        EXPECT_TRUE(read_frame_rgb() == changedOnly) << change.what;
+    }
+
+    note_scene_with_blocks(*sprite, 3, 400, "Pieces=4");
+    EXPECT_TRUE(noted_changes().whole) << "a text's change is the whole frame";
+    drop_draw_record();
+    open_draw_record();
+    draw_sprite(*sprite, 60, 200, 1, 1, 0);
+    glColor3f(1, 1, 0);
+    draw_text(font(), 100, 600, "Vies=4", 1);
+    EXPECT_TRUE(noted_changes().whole) << "a text less is the whole frame";
+    drop_draw_record();
+}
+
 TEST_F(DrawRecord, ASpriteOfNoTextureOfItsOwnChangesWithTheCallsBeforeIt)
 {
     Texture unnamed{NoTexture, 10, 10, false};

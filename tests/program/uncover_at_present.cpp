@@ -2,8 +2,8 @@
 // and uncovers it at the very moment a frame is shown in part, so that the
 // window's Expose reaches the game while it presents, and the parts it does
 // not copy are left to be drawn again. Driven through files in the folder
-// COVER_CONTROL, at the game's presents (glXSwapBuffers, or
-// glXCopySubBufferMESA found by name):
+// COVER_CONTROL, at the game's presents (glXSwapBuffers, glXCopySubBufferMESA
+// found by name, or the game's own XShmPutImage):
 // - COVER_CONTROL/cover: after the present, a magenta override-redirect
 //   window is mapped over the game's window but for its last column (a
 //   window wholly covered gets no frames from freeglut at all); the file
@@ -15,6 +15,7 @@
 #include "tests/program/magenta_cover.h"
 
 #include <GL/glx.h>
+#include <X11/extensions/XShm.h>
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -81,15 +82,25 @@ Function next_definition(const char* name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+void uncover_before_part(Display* display, Drawable drawable, int width, int height)
+{
+    XWindowAttributes window;
+    if (XGetWindowAttributes(display, drawable, &window) && (width < window.width || height < window.height))
+        uncover_if_asked();
+}
+
+// The driver's own presents may put images themselves.
+bool InsideGlxPresent = false;
+
 using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
 CopySubBuffer RealCopySubBuffer;
 
 void copy_sub_buffer_between_covers(Display* display, GLXDrawable drawable, int x, int y, int width, int height)
 {
-    XWindowAttributes window;
-    if (XGetWindowAttributes(display, drawable, &window) && (width < window.width || height < window.height))
-        uncover_if_asked();
+    uncover_before_part(display, drawable, width, height);
+    InsideGlxPresent = true;
     RealCopySubBuffer(display, drawable, x, y, width, height);
+    InsideGlxPresent = false;
     after_present(display, drawable);
 }
 
@@ -106,8 +117,23 @@ __GLXextFuncPtr watched_function(const GLubyte* name, __GLXextFuncPtr found)
 extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
 {
     static auto realSwap = next_definition<void (*)(Display*, GLXDrawable)>("glXSwapBuffers");
+    InsideGlxPresent = true;
     realSwap(display, drawable);
+    InsideGlxPresent = false;
     after_present(display, drawable);
+}
+
+extern "C" Bool XShmPutImage(Display* display, Drawable drawable, GC context, XImage* image, int fromX, int fromY,
+                             int toX, int toY, unsigned int width, unsigned int height, Bool sendEvent)
+{
+    static auto realPut = next_definition<Bool (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned int,
+                                                   unsigned int, Bool)>("XShmPutImage");
+    if (InsideGlxPresent)
+        return realPut(display, drawable, context, image, fromX, fromY, toX, toY, width, height, sendEvent);
+    uncover_before_part(display, drawable, int(width), int(height));
+    Bool put = realPut(display, drawable, context, image, fromX, fromY, toX, toY, width, height, sendEvent);
+    after_present(display, drawable);
+    return put;
 }
 
 extern "C" __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name)
