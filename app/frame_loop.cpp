@@ -1,7 +1,7 @@
 #include "app/frame_loop.h"
 
 #include "app/frame_pacer.h"
-#include "app/frame_presenting.h"
+#include "app/presenting/frame_presenting.h"
 #include "clock/frame_clock.h"
 #include "controls/actions.h"
 #include "controls/keyboard.h"

@@ -1,6 +1,6 @@
 #include "app/frame_pacer.h"
 
-#include "app/swap_interval.h"
+#include "app/presenting/swap_interval.h"
 #include "platform/tick_counter.h"
 
 #include <algorithm>

@@ -1,20 +1,14 @@
 #pragma once
 // The game's one window: created once with the display and reshape callbacks
-// (app/frame_target.h shows the frame in it at any size).
+// (app/presenting/frame_target.h shows the frame in it at any size).
 
-#include <cstdint>
+#include "app/window_size.h"
+
 #include <string>
-
-struct WindowSizeRecord {
-    int32_t width;  // the frame the projection spans, fixed at creation
-    int32_t height;
-};
-
-extern WindowSizeRecord WindowSize;
 
 // Also hands GLUT display_frame (app/frame_loop.h) as the display callback.
 void create_window(WindowSizeRecord& size, int width, int height, const std::string& title);
 
 // GLUT's reshape callback: the frame fitted to the window's new size
-// (app/frame_target.h), which then gets the next frame whole.
+// (app/presenting/frame_target.h), which then gets the next frame whole.
 void reshape_window(int width, int height);

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Of the frame's size and format (app/frame_target.cpp), so that the GL
+// Of the frame's size and format (app/presenting/frame_target.cpp), so that the GL
 // copies between the two without shading.
 TextureFrameBuffer Copy;
 DrawCall CopiedCall; // what the copy shows, once made

@@ -8,8 +8,8 @@
 // none lost.
 
 #define GL_GLEXT_PROTOTYPES
-#include "app/frame_place.h"
-#include "app/frame_target.h"
+#include "app/presenting/frame_place.h"
+#include "app/presenting/frame_target.h"
 #include "app/window.h"
 #include "tests/support/gl_test_window.h"
 

@@ -1,6 +1,6 @@
 #include "app/desktop_settings.h"
-#include "app/frame_place.h"
-#include "app/window_fit.h"
+#include "app/presenting/frame_place.h"
+#include "app/presenting/window_fit.h"
 
 #include <gtest/gtest.h>
 

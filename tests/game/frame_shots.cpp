@@ -22,7 +22,7 @@
 // frame pixel must show as a square of 2 x 2 window pixels of its colour.
 
 #include "app/frame_loop.h"
-#include "app/frame_target.h"
+#include "app/presenting/frame_target.h"
 #include "app/game_start.h"
 #include "app/rasteriser_threads.h"
 #include "app/window.h"

@@ -1,4 +1,4 @@
-#include "app/window_exposure.h"
+#include "app/presenting/window_exposure.h"
 
 #include <GL/glx.h>
 #include <X11/Xlibint.h>

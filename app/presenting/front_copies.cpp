@@ -1,6 +1,6 @@
-#include "app/front_copies.h"
+#include "app/presenting/front_copies.h"
 
-#include "app/glx_extensions.h"
+#include "app/presenting/glx_extensions.h"
 
 #include <algorithm>
 

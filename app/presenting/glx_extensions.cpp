@@ -1,4 +1,4 @@
-#include "app/glx_extensions.h"
+#include "app/presenting/glx_extensions.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The size the window opens at: the frame's own times the desktop's scale,
 // or on a screen too small to hold that with a window frame around it, the
-// largest size of exactly the frame's shape that fits (app/frame_target.h
+// largest size of exactly the frame's shape that fits (app/presenting/frame_target.h
 // scales the frame into it).
 
 struct WindowExtent {

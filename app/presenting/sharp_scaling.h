@@ -5,7 +5,7 @@
 // pass of a GLSL program over the frame's texture. No column comes out
 // twice as wide as its neighbour, so nothing shimmers as the view pans.
 
-#include "app/frame_place.h"
+#include "app/presenting/frame_place.h"
 
 #include <GL/gl.h>
 

@@ -1,6 +1,6 @@
-#include "app/shared_image_puts.h"
+#include "app/presenting/shared_image_puts.h"
 
-#include "app/window.h"
+#include "app/window_size.h"
 
 #include <GL/glx.h>
 #include <X11/Xutil.h>

@@ -1,4 +1,4 @@
-#include "app/frame_place.h"
+#include "app/presenting/frame_place.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/window_fit.h"
+#include "app/presenting/window_fit.h"
 
 #include <GL/freeglut.h>
 

@@ -1,11 +1,11 @@
 #define GL_GLEXT_PROTOTYPES
-#include "app/frame_target.h"
+#include "app/presenting/frame_target.h"
 
-#include "app/frame_place.h"
-#include "app/front_copies.h"
-#include "app/shared_image_puts.h"
-#include "app/sharp_scaling.h"
-#include "app/window.h"
+#include "app/presenting/frame_place.h"
+#include "app/presenting/front_copies.h"
+#include "app/presenting/shared_image_puts.h"
+#include "app/presenting/sharp_scaling.h"
+#include "app/window_size.h"
 #include "app/x_errors.h"
 #include "gfx/gl_capabilities.h"
 #include "gfx/texture_frame_buffer.h"

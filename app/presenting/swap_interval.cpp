@@ -1,6 +1,6 @@
-#include "app/swap_interval.h"
+#include "app/presenting/swap_interval.h"
 
-#include "app/glx_extensions.h"
+#include "app/presenting/glx_extensions.h"
 
 void request_swap_interval_one()
 {

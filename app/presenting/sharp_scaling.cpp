@@ -1,5 +1,5 @@
 #define GL_GLEXT_PROTOTYPES
-#include "app/sharp_scaling.h"
+#include "app/presenting/sharp_scaling.h"
 
 #include "gfx/gl_capabilities.h"
 

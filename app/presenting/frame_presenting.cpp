@@ -1,6 +1,6 @@
-#include "app/frame_presenting.h"
+#include "app/presenting/frame_presenting.h"
 
-#include "app/frame_target.h"
+#include "app/presenting/frame_target.h"
 #include "gfx/draw_record.h"
 
 #include <GL/freeglut.h>

@@ -6,15 +6,15 @@
 // - in a window of the frame's size, the window's back buffer, or on a
 //   software renderer whose X server takes shared images, a frame buffer of
 //   the game's own whose changed areas are put into the window from memory
-//   (app/shared_image_puts.h), as in any window that shows the frame at its
+//   (app/presenting/shared_image_puts.h), as in any window that shows the frame at its
 //   own size between bars;
 // - in a window of any other size, that frame buffer of the game's own, scaled
-//   into the window by the largest factor that fits (app/frame_place.h), its
+//   into the window by the largest factor that fits (app/presenting/frame_place.h), its
 //   4:3 kept with black bars: by a whole factor with nearest pixels, by any
-//   other with even ones (app/sharp_scaling.h); only the changed areas when
+//   other with even ones (app/presenting/sharp_scaling.h); only the changed areas when
 //   the window keeps the rest.
 // On a software renderer the window's back buffer is never swapped, and the
-// changed parts are copied to the front (app/front_copies.h); elsewhere it
+// changed parts are copied to the front (app/presenting/front_copies.h); elsewhere it
 // gets the whole frame and is swapped. A GL without frame buffers has the
 // screens draw straight into the window, whatever its size.
 
