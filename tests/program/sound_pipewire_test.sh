@@ -23,20 +23,7 @@ Went="Le son s'est interrompu ($PULSE_SERVER) : le jeu reste muet en attendant s
 Back="Le son revient ($PULSE_SERVER)."
 
 # The start sound (1.36 s) before, a jump (0.24 s) after.
-start_game_heard
-heard=1000 expect_heard "before the stand-in was killed" Return
-[ ! -s "$folder/err" ] || fail "standard error with a server that answers: $(cat "$folder/err")"
-kill -9 "$pipewire_pulse"
-wait "$pipewire_pulse" 2>/dev/null || true
-sleep 1
-[ "$(lines_of "$Went")" -eq 1 ] || fail "no single line when the stand-in went: $(cat "$folder/err")"
-start_pipewire_pulse
-started=$(date +%s%N)
-wait_for_sound_back 1 3
-echo "sound back $((($(date +%s%N) - started) / 1000000)) ms after the stand-in answered"
-heard=150 expect_heard "after the stand-in started again" z
-[ "$(lines_of "$Went")" -eq 1 ] && [ "$(wc -l <"$folder/err")" -eq 2 ] ||
-  fail "more than a line each way: $(cat "$folder/err")"
+hear_server_killed_and_started_again "the stand-in" "$pipewire_pulse" start_pipewire_pulse
 tap F2
 wait_for_exit
 [ "$exit_status" -eq 0 ] || fail "F2 ended the game with status $exit_status"

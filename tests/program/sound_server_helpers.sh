@@ -1,6 +1,17 @@
 # Shell helpers for tests and benchmarks that hear the game through a
 # PulseAudio or a PipeWire of their own. Source it after program_helpers.sh.
 
+# Waits until the server that PULSE_SERVER names answers; fails when the
+# process $1 ($2, its log $3) ends first, or after 5 s.
+wait_for_server_answer() {
+  server_tries=0
+  until pactl info >/dev/null 2>&1; do
+    server_tries=$((server_tries + 1))
+    [ "$server_tries" -le 100 ] && kill -0 "$1" 2>/dev/null || fail "$2 did not start (see $3)"
+    sleep 0.05
+  done
+}
+
 # Starts a PulseAudio whose socket and files are in the folder $1, with a
 # null sink of 44.1 kHz for each further name (the first is the default),
 # and waits until it answers; sets sound_server (its pid) and exports
@@ -23,12 +34,7 @@ start_sound_server() {
     "$@" >/dev/null 2>&1 &
   sound_server=$!
   export PULSE_SERVER="unix:$server_folder/native" PULSE_CLIENTCONFIG="$server_folder/client.conf"
-  server_tries=0
-  until pactl info >/dev/null 2>&1; do
-    server_tries=$((server_tries + 1))
-    [ "$server_tries" -le 100 ] && kill -0 "$sound_server" 2>/dev/null || fail "PulseAudio did not start (see $server_folder/log)"
-    sleep 0.05
-  done
+  wait_for_server_answer "$sound_server" PulseAudio "$server_folder/log"
 }
 
 # Records the monitor of the sink $1 into the raw file $2 (16-bit stereo at
@@ -79,12 +85,7 @@ start_pipewire_pulse() {
   pipewire_program pipewire-pulse >>"$pipewire_folder/log" 2>&1 &
   pipewire_pulse=$!
   pipewire_pids="$pipewire_pids $pipewire_pulse"
-  server_tries=0
-  until pactl info >/dev/null 2>&1; do
-    server_tries=$((server_tries + 1))
-    [ "$server_tries" -le 100 ] && kill -0 "$pipewire_pulse" 2>/dev/null || fail "PipeWire did not start (see $pipewire_folder/log)"
-    sleep 0.05
-  done
+  wait_for_server_answer "$pipewire_pulse" PipeWire "$pipewire_folder/log"
   for sink in $pipewire_sinks; do
     pactl load-module module-null-sink sink_name="$sink" rate=44100 >/dev/null
   done
@@ -131,3 +132,26 @@ start_game_heard() {
   wait_for_window
 }
 
+# The game started and heard, then its sound server (named $1 in failures,
+# the process $2) killed and started again by the command that follows: one
+# line on standard error when the sound goes, one when it is back, nothing
+# else, and the game heard again.
+hear_server_killed_and_started_again() {
+  server_name=$1
+  server_pid=$2
+  shift 2
+  start_game_heard
+  heard=1000 expect_heard "before $server_name was killed" Return
+  [ ! -s "$folder/err" ] || fail "standard error with a server that answers: $(cat "$folder/err")"
+  kill -9 "$server_pid"
+  wait "$server_pid" 2>/dev/null || true
+  sleep 1
+  [ "$(lines_of "$Went")" -eq 1 ] || fail "no single line when $server_name went: $(cat "$folder/err")"
+  "$@"
+  started=$(date +%s%N)
+  wait_for_sound_back 1 3
+  echo "sound back $((($(date +%s%N) - started) / 1000000)) ms after $server_name answered again"
+  heard=150 expect_heard "after $server_name started again" z
+  [ "$(lines_of "$Went")" -eq 1 ] && [ "$(wc -l <"$folder/err")" -eq 2 ] ||
+    fail "more than a line each way: $(cat "$folder/err")"
+}

@@ -21,20 +21,7 @@ Back="Le son revient (unix:$folder/server/native)."
 
 # Killed and started again: the start sound (1.36 s) before, a jump (0.24 s) after.
 start_sound_server "$folder/server" game
-start_game_heard
-heard=1000 expect_heard "before the server was killed" Return
-[ ! -s "$folder/err" ] || fail "standard error with a server that answers: $(cat "$folder/err")"
-kill -9 "$sound_server"
-wait "$sound_server" 2>/dev/null || true
-sleep 1
-[ "$(lines_of "$Went")" -eq 1 ] || fail "no single line when the server went: $(cat "$folder/err")"
-start_sound_server "$folder/server" game
-started=$(date +%s%N)
-wait_for_sound_back 1 3
-echo "sound back $((($(date +%s%N) - started) / 1000000)) ms after the new server answered"
-heard=150 expect_heard "after the server started again" z
-[ "$(lines_of "$Went")" -eq 1 ] && [ "$(wc -l <"$folder/err")" -eq 2 ] ||
-  fail "more than a line each way: $(cat "$folder/err")"
+hear_server_killed_and_started_again "the server" "$sound_server" start_sound_server "$folder/server" game
 
 # Frozen: the frames go on, the stream is given up and taken again once the server thaws.
 kill -STOP "$sound_server"
