@@ -65,11 +65,11 @@ awk '{ v[$1] = $2; line[$1] = $0 }
        row("  beside busy processes: fps, p99", sprintf("%.1f, %.1f ms", v["loaded_walking_fps"], v["loaded_walking_p99_ms"]),
            sprintf("empty window %.1f, %.1f ms", v["loaded_empty_fps"], v["loaded_empty_p99_ms"]),
            ratio(v["loaded_walking_fps"], v["loaded_empty_fps"]), ">= 55 fps")
-       row("  peak resident memory", sprintf("%.1f MB", v["walking_peak_rss_mb"]),
-           sprintf("empty window %.1f MB", v["empty_peak_rss_mb"]), ratio(v["walking_peak_rss_mb"], v["empty_peak_rss_mb"]),
-           "<= 110 MB")
-       row("  full screen: peak resident memory", sprintf("%.1f MB", v["walking_full_peak_rss_mb"]),
-           sprintf("empty window %.1f MB", v["empty_peak_rss_mb"]),
+       row("  peak resident memory", sprintf("%.1f MiB", v["walking_peak_rss_mb"]),
+           sprintf("empty window %.1f MiB", v["empty_peak_rss_mb"]), ratio(v["walking_peak_rss_mb"], v["empty_peak_rss_mb"]),
+           "<= 110 MiB")
+       row("  full screen: peak resident memory", sprintf("%.1f MiB", v["walking_full_peak_rss_mb"]),
+           sprintf("empty window %.1f MiB", v["empty_peak_rss_mb"]),
            ratio(v["walking_full_peak_rss_mb"], v["empty_peak_rss_mb"]), "")
        row("heap allocations per frame", sprintf("%.1f", v["BM_PlayFrameAllocations_heap_per_frame"]), "-", "-", "0")
        row("  of them by operator new", sprintf("%.1f", v["BM_PlayFrameAllocations_new_per_frame"]), "", "", "")
@@ -96,9 +96,9 @@ awk '{ v[$1] = $2; line[$1] = $0 }
            ratio(v["loaded_game_fps"], v["loaded_empty_fps"]), "")
        row("  99th pct of frame intervals", sprintf("%.1f ms", v["loaded_game_p99_ms"]),
            sprintf("empty window %.1f ms", v["loaded_empty_p99_ms"]), ratio(v["loaded_game_p99_ms"], v["loaded_empty_p99_ms"]), "")
-       row("peak resident memory", sprintf("%.1f MB", v["game_peak_rss_mb"]),
-           sprintf("empty window %.1f MB", v["empty_peak_rss_mb"]), ratio(v["game_peak_rss_mb"], v["empty_peak_rss_mb"]),
-           "<= 117 MB")
+       row("peak resident memory", sprintf("%.1f MiB", v["game_peak_rss_mb"]),
+           sprintf("empty window %.1f MiB", v["empty_peak_rss_mb"]), ratio(v["game_peak_rss_mb"], v["empty_peak_rss_mb"]),
+           "<= 117 MiB")
        dt = line["game_dt"]; sub(/^game_dt /, "", dt)
        printf "dt of the game'"'"'s frames (value x frames, after the first second of each run): %s\n", dt
        printf "  target: only 0.016 and 0.017\n"
