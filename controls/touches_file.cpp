@@ -1,51 +1,32 @@
 #include "controls/touches_file.h"
 
 #include "common/common.h"
+#include "platform/file_bytes.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// The whole file, or one byte past the limit, which tells that it is too large.
-bool read_at_most(int descriptor, size_t byteLimit, std::string& text)
-{
-    char chunk[4096];
-    while (text.size() <= byteLimit) {
-        ssize_t got = read(descriptor, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        text.append(chunk, size_t(got));
-    }
-    return true;
-}
-
-}
+#include <vector>
 
 bool read_touches_file(const char* path, std::string& text)
 {
     text.clear();
-    int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT)
-        return false;
-    if (descriptor < 0)
-        abort_with_message(std::string(path) + " : lecture impossible");
+    // Asked before it is opened: a FIFO's open would wait for a writer.
     struct stat status;
-    bool regular = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    bool read = regular && read_at_most(descriptor, MostTouchesFileBytes, text);
-    close(descriptor);
-    if (!regular)
-        abort_with_message(std::string(path) + " : pas un fichier ordinaire");
-    if (!read)
+    if (stat(path, &status) != 0) {
+        if (errno == ENOENT)
+            return false;
         abort_with_message(std::string(path) + " : lecture impossible");
-    if (text.size() > MostTouchesFileBytes)
+    }
+    if (!S_ISREG(status.st_mode))
+        abort_with_message(std::string(path) + " : pas un fichier ordinaire");
+    // One byte past the limit tells that the file is too large.
+    std::vector<uint8_t> bytes;
+    if (!read_file_bytes(path, 0, MostTouchesFileBytes + 1, bytes))
+        abort_with_message(std::string(path) + " : lecture impossible");
+    if (bytes.size() > MostTouchesFileBytes)
         abort_with_message(std::string(path) + " : fichier trop grand, plus de " +
                            std::to_string(MostTouchesFileBytes) + " octets");
+    text.assign(bytes.begin(), bytes.end());
     return true;
 }
