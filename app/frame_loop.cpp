@@ -5,6 +5,7 @@
 #include "clock/frame_clock.h"
 #include "controls/actions.h"
 #include "controls/keyboard.h"
+#include "game/game_data.h"
 #include "game/screens.h"
 #include "sound/sound_bank.h"
 
@@ -20,6 +21,14 @@ void toggle_full_screen_when_asked()
         glutFullScreenToggle();
 }
 
+bool any_action_pressed()
+{
+    for (int action = 0; action < ActionCount; ++action)
+        if (action_pressed(Action(action)))
+            return true;
+    return false;
+}
+
 }
 
 void display_frame()
@@ -29,9 +38,12 @@ void display_frame()
     read_actions();
     update_sound_channels(SoundBank);
     toggle_full_screen_when_asked();
+    if (any_action_pressed())
+        load_rest_of_game_data(); // game/game_data.h: a key in the first frame may start play
     begin_frame_drawing();
     run_current_screen();
     present_frame_if_changed();
+    load_rest_of_game_data(); // once the first frame is on the screen
     glutPostRedisplay();
     // After the frame is presented, so that a key pressed during the sleep
     // is handled right before the next frame reads the keyboard.

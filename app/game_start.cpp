@@ -2,11 +2,8 @@
 
 #include "app/window.h"
 #include "game/actors.h"
-#include "game/screens.h"
-#include "gfx/glyph_font.h"
+#include "game/game_data.h"
 #include "gfx/sprites.h"
-#include "gfx/texture_table.h"
-#include "sound/sound_bank.h"
 
 #include <SDL.h>
 
@@ -15,8 +12,6 @@
 namespace {
 
 const std::string WindowTitle = "Programme vierge";
-const std::string FontPath = "Images/arial.ttf";
-constexpr int FontSize = 60; // points
 
 }
 
@@ -30,9 +25,6 @@ void start_game()
 {
     // The window is exactly the frame the screens draw in.
     create_window(WindowSize, int(FrameWidth), int(FrameHeight), WindowTitle);
-    load_game_textures();
-    load_font(FontTable[GameFont], FontPath, FontSize);
-    prepare_menu_picture();
-    load_game_sounds();
+    load_first_frame_data(); // the rest once the first frame is on the screen (app/frame_loop.cpp)
     reset_view(ViewOffset);
 }

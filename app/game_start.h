@@ -5,6 +5,6 @@
 // (the sound system has started audio already), and SDL_Quit at exit.
 void start_sdl();
 
-// Opens the window, loads the pictures, the font and the sounds, and resets
-// the view. A missing or unreadable file ends the process.
+// Opens the window, loads what the menu's first frame shows (game/game_data.h)
+// and resets the view. A missing or unreadable file ends the process.
 void start_game();

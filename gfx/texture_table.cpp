@@ -14,23 +14,24 @@ struct GamePicture {
     TextureIndex index;
     const char* path;
     bool transparent;
+    PictureGroup group;
 };
 
-// In the order they are loaded. Black is cut away in the BMP files; the
-// blocks are JPEG files, which have nothing to cut away.
+// In the order they are loaded, group by group. Black is cut away in the BMP
+// files; the blocks are JPEG files, which have nothing to cut away.
 constexpr GamePicture GamePictures[] = {
-    {PlayBackgroundTexture, PicturePath::PlayBackground, false},
-    {BrickBlockTexture, PicturePath::BrickBlock, true},
-    {StoneBlockTexture, PicturePath::StoneBlock, true},
-    {PlayerTexture, PicturePath::Player, true},
-    {DynamiteTexture, PicturePath::Dynamite, true},
-    {MushroomTexture, PicturePath::Mushroom, true},
-    {HeavyEnemyTexture, PicturePath::HeavyEnemy, true},
-    {CastleTexture, PicturePath::Castle, true},
-    {BlastTexture, PicturePath::Blast, true},
-    {CoinTexture, PicturePath::Coin, true},
-    {DogTexture, PicturePath::Dog, true},
-    {MenuBackgroundTexture, PicturePath::MenuBackground, false},
+    {MenuBackgroundTexture, PicturePath::MenuBackground, false, FirstFramePictures},
+    {PlayBackgroundTexture, PicturePath::PlayBackground, false, PlayPictures},
+    {BrickBlockTexture, PicturePath::BrickBlock, true, PlayPictures},
+    {StoneBlockTexture, PicturePath::StoneBlock, true, PlayPictures},
+    {PlayerTexture, PicturePath::Player, true, PlayPictures},
+    {DynamiteTexture, PicturePath::Dynamite, true, PlayPictures},
+    {MushroomTexture, PicturePath::Mushroom, true, PlayPictures},
+    {HeavyEnemyTexture, PicturePath::HeavyEnemy, true, PlayPictures},
+    {CastleTexture, PicturePath::Castle, true, PlayPictures},
+    {BlastTexture, PicturePath::Blast, true, PlayPictures},
+    {CoinTexture, PicturePath::Coin, true, PlayPictures},
+    {DogTexture, PicturePath::Dog, true, PlayPictures},
 };
 
 }
@@ -45,16 +46,27 @@ void load_texture(Texture& texture, const std::string& path, bool transparent)
     texture.transparent = transparent && texture_has_see_through_texels(texture.name, texture.width, texture.height);
 }
 
-void load_game_textures()
+void load_picture_group(PictureGroup group)
 {
     int64_t pixelsLoaded = 0;
     for (const GamePicture& picture : GamePictures) {
+        if (picture.group > group)
+            break;
         Texture& texture = TextureTable[picture.index];
-        load_texture(texture, picture.path, picture.transparent);
-        // Each picture is bounded before it is read; the sum only once it is loaded.
+        const bool inGroup = picture.group == group;
+        if (inGroup)
+            load_texture(texture, picture.path, picture.transparent);
+        // Each picture is bounded before it is read; the sum, with the
+        // groups loaded before, only once it is loaded.
         pixelsLoaded += int64_t(texture.width) * texture.height;
-        std::string rejection = game_pictures_size_rejection(picture.path, pixelsLoaded);
+        std::string rejection = inGroup ? game_pictures_size_rejection(picture.path, pixelsLoaded) : "";
         if (!rejection.empty())
             abort_with_message(rejection);
     }
+}
+
+void load_game_textures()
+{
+    load_picture_group(FirstFramePictures);
+    load_picture_group(PlayPictures);
 }

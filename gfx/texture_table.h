@@ -36,5 +36,15 @@ extern Texture TextureTable[TextureCount];
 
 void load_texture(Texture& texture, const std::string& path, bool transparent);
 
-// Loads the twelve pictures of the game, in index order.
+// The menu's first frame shows its picture alone: the others can wait
+// until that frame is on the screen.
+enum PictureGroup {
+    FirstFramePictures,
+    PlayPictures,
+};
+
+// Loads the game's pictures of one group; those of the groups before it
+// must be loaded already, as their pixels count towards the game's total.
+void load_picture_group(PictureGroup group);
+// Loads the twelve pictures of the game, group by group.
 void load_game_textures();

@@ -27,6 +27,7 @@
 #include "app/rasteriser_threads.h"
 #include "app/window.h"
 #include "game/actors.h"
+#include "game/game_data.h"
 #include "game/screens.h"
 #include "gfx/texture_table.h"
 #include "platform/keyboard_state.h"
@@ -235,6 +236,8 @@ int main(int argumentCount, char** arguments)
     while (ReshapedWidth != 1024 * (scaled ? 2 : 1))
         glutMainLoopEvent();
     if (AsBefore) {
+        // Everything loaded now, so that the first frame cannot make the menu's picture.
+        load_rest_of_game_data();
         hold_opaque_pictures_without_alpha();
         TextureTable[BrickBlockTexture].transparent = true;
         TextureTable[StoneBlockTexture].transparent = true;

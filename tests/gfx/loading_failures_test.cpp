@@ -168,7 +168,7 @@ protected:
 
 TemporaryDirectory* GameTexturesFailure::pictures = nullptr;
 
-TEST_F(GameTexturesFailure, StopsAtTheFirstMissingPictureInIndexOrder)
+TEST_F(GameTexturesFailure, StopsAtTheFirstMissingPictureTheMenusFirstThenInIndexOrder)
 {
     struct MissingCase {
         std::vector<std::string> missing;
@@ -177,7 +177,9 @@ TEST_F(GameTexturesFailure, StopsAtTheFirstMissingPictureInIndexOrder)
     const MissingCase cases[] = {
         {{"Images/Bloc3.jpg"}, "Images/Bloc3.jpg"},
         {{"Images/Homere.bmp", "Images/Bloc3.jpg"}, "Images/Bloc3.jpg"},
-        {{"Images/backgroundmenu.jpg", "Images/Cerbere.bmp"}, "Images/Cerbere.bmp"},
+        {{"Images/backgroundmenu.jpg", "Images/Cerbere.bmp"}, "Images/backgroundmenu.jpg"},
+        {{"Images/backgroundmenu.jpg", "Images/background1.jpg"}, "Images/backgroundmenu.jpg"},
+        {{"Images/Cerbere.bmp", "Images/Bloc2.jpg"}, "Images/Bloc2.jpg"},
         {{"Images/backgroundmenu.jpg"}, "Images/backgroundmenu.jpg"},
         {{"Images/background1.jpg"}, "Images/background1.jpg"},
     };
@@ -187,11 +189,13 @@ TEST_F(GameTexturesFailure, StopsAtTheFirstMissingPictureInIndexOrder)
 
 TEST_F(GameTexturesFailure, StopsAtThePictureThatTakesAllOfThemOverTheirLimit)
 {
-    // Each of the two backgrounds as large as a picture may be: together exactly the limit.
+    // Each of the two backgrounds as large as a picture may be: together
+    // exactly the limit, the menu's loaded before the others.
     const std::string largest = encoded_picture_claiming("jpg", 2048, 2048);
-    ChildOutcome outcome = load_without({}, {{"Images/background1.jpg", largest}, {"Images/Bloc2.jpg", largest}});
+    ChildOutcome outcome =
+        load_without({}, {{"Images/backgroundmenu.jpg", largest}, {"Images/background1.jpg", largest}});
     expect_ended_with(outcome,
-                      "Images/Bloc3.jpg : images trop grandes, plus de 8388608 pixels pour toutes les images du jeu",
+                      "Images/Bloc2.jpg : images trop grandes, plus de 8388608 pixels pour toutes les images du jeu",
                       "two pictures of 2048 x 2048 before the others");
 }
 

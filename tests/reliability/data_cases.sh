@@ -16,9 +16,11 @@ export LC_ALL
 # sounds as the game's own list names them.
 game_sounds=$(sed -n 's/^ *{[A-Za-z]*, "\([^"]*\.wav\)"},$/\1/p' "$(dirname "$0")/../../sound/sound_files.h")
 [ -n "$game_sounds" ] || { echo "FAIL: no sound named in sound/sound_files.h" >&2; exit 1; }
-load_order="Images/background1.jpg Images/Bloc2.jpg Images/Bloc3.jpg Images/9Seyia.bmp Images/Dynamite.bmp
+# What the menu's first frame shows comes first, then the rest.
+load_order="Images/backgroundmenu.jpg Images/arial.ttf
+Images/background1.jpg Images/Bloc2.jpg Images/Bloc3.jpg Images/9Seyia.bmp Images/Dynamite.bmp
 Images/champignongeant.bmp Images/Homere.bmp Images/chateau.bmp Images/Rasengan.bmp Images/Piece.bmp
-Images/Cerbere.bmp Images/backgroundmenu.jpg Images/arial.ttf
+Images/Cerbere.bmp
 $(echo $game_sounds)"
 
 cases=0

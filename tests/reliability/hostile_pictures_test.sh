@@ -100,7 +100,8 @@ bmps=$(printf '%s\n' $load_order | grep '\.bmp$')
 new_case
 for picture in $jpegs; do jpeg_claiming "$picture" '\010\0\010\0'; done
 for picture in $bmps; do bmp_claiming "$picture" '\0\010\0\0' '\0\010\0\0'; done
-expect_failure "all twelve pictures at 2048 x 2048" "$(all_text Images/Bloc3.jpg)"
+# The third picture read takes them over: the menu's background, the play background, then Bloc2.
+expect_failure "all twelve pictures at 2048 x 2048" "$(all_text Images/Bloc2.jpg)"
 new_case
 for picture in $(printf '%s\n' $bmps | head -n 6); do bmp_claiming "$picture" '\0\010\0\0' '\0\010\0\0'; done
 expect_failure "six BMPs at 2048 x 2048" "$(all_text Images/Dynamite.bmp)"

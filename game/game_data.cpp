@@ -1,0 +1,34 @@
+#include "game/game_data.h"
+
+#include "game/screens.h"
+#include "gfx/glyph_font.h"
+#include "gfx/texture_table.h"
+#include "sound/sound_bank.h"
+
+#include <string>
+
+namespace {
+
+const std::string FontPath = "Images/arial.ttf";
+constexpr int FontSize = 60; // points
+
+}
+
+void load_first_frame_data()
+{
+    load_picture_group(FirstFramePictures);
+    load_font(FontTable[GameFont], FontPath, FontSize);
+}
+
+void load_rest_of_game_data()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    // First, while the menu's background is the only large picture held:
+    // the menu's picture is drawn from it.
+    prepare_menu_picture();
+    load_picture_group(PlayPictures);
+    load_game_sounds();
+}

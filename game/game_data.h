@@ -1,0 +1,12 @@
+#pragma once
+// The game's pictures, font and sounds, read in two steps so that the menu
+// shows before the rest is read: what its first frame shows, then, right
+// after that frame, everything else. A missing or unreadable file ends the
+// process either way, before play can begin.
+
+// The menu's background picture and the game's font.
+void load_first_frame_data();
+
+// Once, and after load_first_frame_data: the menu's picture with its fixed
+// texts, the pictures of play and the sounds. Later calls do nothing.
+void load_rest_of_game_data();
