@@ -34,7 +34,8 @@ constexpr float EntrySpacing = 100;
 constexpr TextPlace KeysHintPlace = {100, 30, 0.6f};
 
 // The menu's background and its fixed texts as one picture, made once the
-// font is loaded; without it (name 0) the menu draws them one by one.
+// font is loaded, after which the background's own texture is released;
+// without it (name 0) the menu draws them one by one.
 extern Texture MenuPicture;
 void prepare_menu_picture();
 

@@ -12,28 +12,39 @@
 
 namespace {
 
-// The frame buffer's rows come bottom first; a picture's top first. Turned
-// over in place, as the picture is as large as the frame. Four bytes a
-// pixel, as the buffer holds them: the GL copies such rows out and in
-// again as they are, where three bytes a pixel are converted both ways.
-std::vector<uint8_t> read_rows_top_first(int32_t width, int32_t height)
+constexpr int32_t BandRows = 32;
+
+// The bound frame buffer's rows come bottom first; a picture's top first.
+// Copied into a new texture a band of rows at a time, each turned over on
+// the way, so that no copy of the whole picture is held beside the frame
+// and the texture. Four bytes a pixel, as the buffer holds them: the GL
+// copies such rows out and in again as they are, where three bytes a pixel
+// are converted both ways.
+GLuint copy_rows_top_first(int32_t width, int32_t height)
 {
+    GLuint picture = upload_texture(width, height, GL_RGBA8, GL_RGBA, nullptr, 4);
     const size_t rowBytes = size_t(4) * size_t(width);
-    std::vector<uint8_t> rows(rowBytes * size_t(height));
+    std::vector<uint8_t> band(rowBytes * size_t(BandRows));
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int32_t bottom = 0; bottom < height; bottom += BandRows) {
+        const int32_t rows = std::min(BandRows, height - bottom);
+        glReadPixels(0, bottom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        for (int32_t top = 0, last = rows - 1; top < last; ++top, --last)
+            std::swap_ranges(band.begin() + long(rowBytes * size_t(top)), band.begin() + long(rowBytes * size_t(top + 1)),
+                             band.begin() + long(rowBytes * size_t(last)));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - bottom - rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
     glPopClientAttrib();
-    for (int32_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(rows.begin() + long(rowBytes * size_t(top)), rows.begin() + long(rowBytes * size_t(top + 1)),
-                         rows.begin() + long(rowBytes * size_t(bottom)));
-    return rows;
+    return picture;
 }
 
 // Draws into the bound frame buffer of width x height pixels, as
-// draw_into_texture describes, and returns its rows top first; the
-// window's drawing state is left as it was.
-std::vector<uint8_t> draw_rows_top_first(int32_t width, int32_t height, void (*draw)())
+// draw_into_texture describes, and returns what it drew as a new texture;
+// the window's drawing state is left as it was.
+GLuint draw_picture(int32_t width, int32_t height, void (*draw)())
 {
     // Restored by hand: Mesa's attribute stack gave back the colour set last.
     GLfloat colour[4] = {};
@@ -53,13 +64,13 @@ std::vector<uint8_t> draw_rows_top_first(int32_t width, int32_t height, void (*d
     glClear(GL_COLOR_BUFFER_BIT);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     draw();
-    std::vector<uint8_t> rows = read_rows_top_first(width, height);
+    GLuint picture = copy_rows_top_first(width, height);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopAttrib();
     glColor4fv(colour);
-    return rows;
+    return picture;
 }
 
 }
@@ -80,15 +91,11 @@ Texture draw_into_texture(int32_t width, int32_t height, void (*draw)())
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
 
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    std::vector<uint8_t> pixels;
-    if (complete)
-        pixels = draw_rows_top_first(width, height, draw);
-    // The frame it was drawn in goes before the picture is made: a frame's
-    // size less held at once.
+    const GLuint picture = complete ? draw_picture(width, height, draw) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(windowBuffer));
     glDeleteFramebuffers(1, &buffer);
     glDeleteTextures(1, &target);
     if (!complete)
         return Texture{};
-    return {upload_texture(width, height, GL_RGBA8, GL_RGBA, pixels.data(), 4), width, height, false};
+    return {picture, width, height, false};
 }

@@ -236,8 +236,10 @@ int main(int argumentCount, char** arguments)
     while (ReshapedWidth != 1024 * (scaled ? 2 : 1))
         glutMainLoopEvent();
     if (AsBefore) {
-        // Everything loaded now, so that the first frame cannot make the menu's picture.
+        // Everything loaded now, so that the first frame cannot make the menu's
+        // picture; its background, released for the picture, loaded again.
         load_rest_of_game_data();
+        load_picture_group(FirstFramePictures);
         hold_opaque_pictures_without_alpha();
         TextureTable[BrickBlockTexture].transparent = true;
         TextureTable[StoneBlockTexture].transparent = true;
