@@ -31,9 +31,10 @@ GLuint copy_rows_top_first(int32_t width, int32_t height)
     for (int32_t bottom = 0; bottom < height; bottom += BandRows) {
         const int32_t rows = std::min(BandRows, height - bottom);
         glReadPixels(0, bottom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-        for (int32_t top = 0, last = rows - 1; top < last; ++top, --last)
-            std::swap_ranges(band.begin() + long(rowBytes * size_t(top)), band.begin() + long(rowBytes * size_t(top + 1)),
-                             band.begin() + long(rowBytes * size_t(last)));
+        for (int32_t top = 0, last = rows - 1; top < last; ++top, --last) {
+            auto row = [&](int32_t index) { return band.begin() + long(rowBytes * size_t(index)); };
+            std::swap_ranges(row(top), row(top + 1), row(last));
+        }
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - bottom - rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         band.data());
     }

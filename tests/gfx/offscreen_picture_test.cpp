@@ -75,6 +75,28 @@ TEST_F(OffscreenPicture, HoldsWhatWasDrawnTopRowFirstAndOpaque)
         }
 }
 
+// Rows of their own shade, over more than two bands of the copy and a part of one.
+void draw_shaded_rows()
+{
+    glDisable(GL_TEXTURE_2D);
+    for (int row = 0; row < 70; ++row) {
+        glColor3ub(GLubyte(3 * row), 0, 0);
+        glRectf(0, float(row), 8, float(row + 1));
+    }
+    glEnable(GL_TEXTURE_2D);
+    glColor3f(1, 1, 1);
+}
+
+TEST_F(OffscreenPicture, HoldsEveryRowInItsPlaceWhateverItsHeight)
+{
+    Texture picture = draw_into_texture(8, 70, draw_shaded_rows);
+    ASSERT_NE(picture.name, 0u);
+    TextureImage texels = read_texture(picture.name, GL_RGBA);
+    for (int row = 0; row < 70; ++row)
+        for (int column = 0; column < 8; ++column)
+            EXPECT_EQ(texels.bytes[size_t(4 * (row * 8 + column))], 3 * (69 - row)) << row << ", " << column;
+}
+
 TEST_F(OffscreenPicture, LeavesTheWindowsDrawingStateAsItWas)
 {
     glViewport(0, 0, 1024, 768);
