@@ -23,6 +23,7 @@ void start_sdl()
 
 void start_game()
 {
+    start_reading_first_frame_data();
     // The window is exactly the frame the screens draw in.
     create_window(WindowSize, int(FrameWidth), int(FrameHeight), WindowTitle);
     load_first_frame_data(); // the rest once the first frame is on the screen (app/frame_loop.cpp)

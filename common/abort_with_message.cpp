@@ -1,4 +1,5 @@
 #include "common/common.h"
+#include "common/kept_aborts.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +13,12 @@
 namespace {
 
 constexpr char ErrorFileName[] = "ERROR.txt";
+
+thread_local bool KeepingAbortText = false;
+
+struct KeptAbort {
+    std::string text;
+};
 
 bool write_all(int descriptor, const char* text, size_t length)
 {
@@ -69,8 +76,23 @@ void tell_failure(const std::string& text)
 
 }
 
+std::string run_keeping_abort_text(const std::function<void()>& work)
+{
+    KeepingAbortText = true;
+    try {
+        work();
+    } catch (const KeptAbort& kept) {
+        KeepingAbortText = false;
+        return kept.text;
+    }
+    KeepingAbortText = false;
+    return {};
+}
+
 [[noreturn]] void abort_with_message(const std::string& text)
 {
+    if (KeepingAbortText)
+        throw KeptAbort{text};
     tell_failure(text);
     std::exit(1);
 }

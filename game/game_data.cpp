@@ -14,6 +14,11 @@ constexpr int FontSize = 60; // points
 
 }
 
+void start_reading_first_frame_data()
+{
+    start_reading_picture_group_ahead(FirstFramePictures);
+}
+
 void load_first_frame_data()
 {
     load_picture_group(FirstFramePictures);

@@ -4,6 +4,10 @@
 // after that frame, everything else. A missing or unreadable file ends the
 // process either way, before play can begin.
 
+// Before the window opens: starts reading the menu's background picture on
+// a thread of its own, so that it is decoded while the window opens.
+void start_reading_first_frame_data();
+
 // The menu's background picture and the game's font.
 void load_first_frame_data();
 

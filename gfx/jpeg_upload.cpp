@@ -1,53 +1,18 @@
 #include "gfx/jpeg_upload.h"
 
-#include "gfx/file_part.h"
-#include "gfx/jpeg_decoding.h"
-#include "gfx/jpeg_markers.h"
+#include "gfx/jpeg_ahead.h"
+#include "gfx/jpeg_file.h"
 #include "gfx/texture_upload.h"
-
-#include "common/common.h"
-
-#include <vector>
-
-namespace {
-
-// Room for the segments before the frame header (an Exif thumbnail, a colour profile).
-constexpr uint64_t LargestJpegHeaderBytes = uint64_t(1) << 20;
-// A photograph at the best quality takes 1 to 2 bytes a pixel.
-constexpr uint64_t LargestJpegBytesPerPixel = 8;
-
-// The file's bytes up to its end-of-image marker, every claim in them checked.
-std::vector<uint8_t> read_checked_jpeg(const std::string& path, JpegMarkers& markers)
-{
-    std::vector<uint8_t> bytes = read_file_part(path, 0, LargestJpegHeaderBytes);
-    markers = walk_jpeg_markers(bytes.data(), bytes.size());
-    // The size first, from the header alone: it bounds how much more is read.
-    if (!markers.startsAsJpeg || markers.width == 0)
-        abort_with_message(path);
-    abort_unless_texture_fits(path, markers.width, markers.height);
-    if (bytes.size() == LargestJpegHeaderBytes) {
-        const uint64_t pixels = uint64_t(markers.width * markers.height);
-        bytes = read_file_part(path, 0, LargestJpegHeaderBytes + LargestJpegBytesPerPixel * pixels);
-        markers = walk_jpeg_markers(bytes.data(), bytes.size());
-    }
-    std::string rejection = jpeg_rejection(path, markers);
-    if (!rejection.empty())
-        abort_with_message(rejection);
-    bytes.resize(markers.byteCount);
-    return bytes;
-}
-
-}
 
 GLuint upload_jpeg(const std::string& path, int32_t& width, int32_t& height)
 {
-    JpegMarkers markers{};
-    std::vector<uint8_t> bytes = read_checked_jpeg(path, markers);
-    width = int32_t(markers.width);
-    height = int32_t(markers.height);
-    std::vector<uint8_t> pixels;
-    if (!decode_jpeg_rgbx(bytes.data(), bytes.size(), width, height, pixels))
-        abort_with_message(path);
+    JpegPicture picture;
+    if (!take_jpeg_read_ahead(path, picture))
+        picture = read_jpeg_file(path);
+    // The GL's own limit, which may be below the pictures' own.
+    abort_unless_texture_fits(path, picture.width, picture.height);
+    width = picture.width;
+    height = picture.height;
     // Kept with its opaque alpha, which the software rasteriser samples sooner.
-    return upload_texture(width, height, GL_RGBA8, GL_RGBA, pixels.data(), 4);
+    return upload_texture(width, height, GL_RGBA8, GL_RGBA, picture.pixels.data(), 4);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// Ends the game naming the file when it is no JPEG libjpeg can decode,
-// claims a size the limits refuse (gfx/picture_size.h), or has more than
-// LargestJpegScanCount scans. Reads at most what the picture's size allows.
+// Ends the game naming the file as gfx/jpeg_file.h says, or when the GL
+// takes no texture of its size. A picture read ahead (gfx/jpeg_ahead.h) is
+// taken instead of reading the file again.
 GLuint upload_jpeg(const std::string& path, int32_t& width, int32_t& height);

@@ -1,7 +1,9 @@
 #include "gfx/texture_table.h"
 
 #include "common/common.h"
+#include "gfx/file_names.h"
 #include "gfx/image_loading.h"
+#include "gfx/jpeg_ahead.h"
 #include "gfx/picture_files.h"
 #include "gfx/picture_size.h"
 #include "gfx/texture_upload.h"
@@ -62,6 +64,18 @@ void load_picture_group(PictureGroup group)
         std::string rejection = inGroup ? game_pictures_size_rejection(picture.path, pixelsLoaded) : "";
         if (!rejection.empty())
             abort_with_message(rejection);
+    }
+}
+
+void start_reading_picture_group_ahead(PictureGroup group)
+{
+    for (const GamePicture& picture : GamePictures) {
+        std::string extension = file_extension(picture.path);
+        lower_case_in_place(extension);
+        if (picture.group == group && extension == "jpg") {
+            start_reading_jpeg_ahead(picture.path);
+            return;
+        }
     }
 }
 

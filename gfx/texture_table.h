@@ -43,6 +43,10 @@ enum PictureGroup {
     PlayPictures,
 };
 
+// Starts reading the group's first JPEG picture on a thread of its own,
+// which load_picture_group then takes (gfx/jpeg_ahead.h): one picture
+// ahead, as the first frame shows one.
+void start_reading_picture_group_ahead(PictureGroup group);
 // Loads the game's pictures of one group; those of the groups before it
 // must be loaded already, as their pixels count towards the game's total.
 void load_picture_group(PictureGroup group);

@@ -1,4 +1,5 @@
 #include "common/common.h"
+#include "common/kept_aborts.h"
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -100,6 +102,27 @@ void report_leftovers_at_exit()
 
 const std::string SaysSo = "ERROR.txt : \xE9" "criture impossible (";
 const std::string SaysSoEnd = "), le message ci-dessus n'y est pas\n";
+
+// On a thread of its own, an abort ends the work alone and says nothing;
+// its text goes back to the one who ran it, and aborts end the process again after.
+TEST(KeptAborts, TheWorkEndsWithItsTextAndTheProcessGoesOn)
+{
+    ChildOutcome outcome = run_in_child([] {
+        std::string kept;
+        std::thread([&] {
+            kept = run_keeping_abort_text([] {
+                abort_with_message("Images/x.jpg");
+                std::exit(3);
+            });
+        }).join();
+        const std::string ranThrough = run_keeping_abort_text([] {});
+        abort_with_message(ranThrough.empty() ? "kept: " + kept : "the work that ran through gave " + ranThrough);
+    });
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.errorFile, "kept: Images/x.jpg");
+    EXPECT_EQ(outcome.standardError, "kept: Images/x.jpg\n");
+}
 
 TEST(AbortWithMessage, SaysSoAndLeavesNothingWhenErrorTxtCannotBeReplaced)
 {

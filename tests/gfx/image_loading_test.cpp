@@ -1,4 +1,5 @@
 #include "gfx/image_loading.h"
+#include "gfx/jpeg_ahead.h"
 
 #include "tests/gfx/test_pictures.h"
 #include "tests/support/child_process.h"
@@ -6,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -158,6 +163,45 @@ TEST_F(ImageLoading, JpegTopRowBecomesTextureRowZero)
     EXPECT_LT(first[2], 50);
     EXPECT_LT(last[0], 50);
     EXPECT_GT(last[2], 200);
+}
+
+// The picture read ahead on its own thread is the very one read when loaded;
+// the read is taken once, by its path only.
+TEST_F(ImageLoading, AJpegReadAheadGivesThePixelsOfReadingItWhenLoaded)
+{
+    write_with_convert(distinct_rgb_picture(40, 24), "ahead.jpg", "", "-quality 90");
+    write_with_convert(distinct_rgb_picture(8, 8), "other.jpg", "", "-quality 90");
+    const TextureImage readThen = read_texture(load("ahead.jpg", false).name, GL_RGBA);
+
+    start_reading_jpeg_ahead("ahead.jpg");
+    JpegPicture unused;
+    EXPECT_FALSE(take_jpeg_read_ahead("other.jpg", unused));
+    const Loaded readAhead = load("ahead.jpg", false);
+    EXPECT_EQ(readAhead.width, 40);
+    EXPECT_EQ(readAhead.height, 24);
+    EXPECT_EQ(read_texture(readAhead.name, GL_RGBA).bytes, readThen.bytes);
+    EXPECT_FALSE(take_jpeg_read_ahead("ahead.jpg", unused));
+}
+
+// A fault found ahead ends the game only when the picture is taken, from
+// the taking thread, with the text a read then would have given.
+TEST(JpegReadAhead, AFaultEndsTheGameWhenThePictureIsTakenWithItsOwnText)
+{
+    ChildOutcome outcome = run_in_child(
+        [] {
+            start_reading_jpeg_ahead("tall.jpg");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::fputs("still running\n", stderr);
+            JpegPicture picture;
+            take_jpeg_read_ahead("tall.jpg", picture);
+            std::exit(3);
+        },
+        [] { write_whole_file("tall.jpg", encoded_picture_claiming("jpg", 1, 30000)); });
+    const std::string text = "tall.jpg : image trop grande, plus de 4096 pixels de c\xF4t\xE9";
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.errorFile, text);
+    EXPECT_EQ(outcome.standardError, "still running\n" + text + "\n");
 }
 
 TEST_F(ImageLoading, GreyJpegBecomesRgb)

@@ -1,0 +1,52 @@
+#include "gfx/jpeg_file.h"
+
+#include "gfx/file_part.h"
+#include "gfx/jpeg_decoding.h"
+#include "gfx/jpeg_markers.h"
+#include "gfx/picture_size.h"
+
+#include "common/common.h"
+
+namespace {
+
+// Room for the segments before the frame header (an Exif thumbnail, a colour profile).
+constexpr uint64_t LargestJpegHeaderBytes = uint64_t(1) << 20;
+// A photograph at the best quality takes 1 to 2 bytes a pixel.
+constexpr uint64_t LargestJpegBytesPerPixel = 8;
+
+// The file's bytes up to its end-of-image marker, every claim in them checked.
+std::vector<uint8_t> read_checked_jpeg(const std::string& path, JpegMarkers& markers)
+{
+    std::vector<uint8_t> bytes = read_file_part(path, 0, LargestJpegHeaderBytes);
+    markers = walk_jpeg_markers(bytes.data(), bytes.size());
+    // The size first, from the header alone: it bounds how much more is read.
+    if (!markers.startsAsJpeg || markers.width == 0)
+        abort_with_message(path);
+    std::string tooLarge = picture_size_rejection(path, markers.width, markers.height);
+    if (!tooLarge.empty())
+        abort_with_message(tooLarge);
+    if (bytes.size() == LargestJpegHeaderBytes) {
+        const uint64_t pixels = uint64_t(markers.width * markers.height);
+        bytes = read_file_part(path, 0, LargestJpegHeaderBytes + LargestJpegBytesPerPixel * pixels);
+        markers = walk_jpeg_markers(bytes.data(), bytes.size());
+    }
+    std::string rejection = jpeg_rejection(path, markers);
+    if (!rejection.empty())
+        abort_with_message(rejection);
+    bytes.resize(markers.byteCount);
+    return bytes;
+}
+
+}
+
+JpegPicture read_jpeg_file(const std::string& path)
+{
+    JpegMarkers markers{};
+    std::vector<uint8_t> bytes = read_checked_jpeg(path, markers);
+    JpegPicture picture;
+    picture.width = int32_t(markers.width);
+    picture.height = int32_t(markers.height);
+    if (!decode_jpeg_rgbx(bytes.data(), bytes.size(), picture.width, picture.height, picture.pixels))
+        abort_with_message(path);
+    return picture;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// A JPEG file read and decoded through our marker checks and libjpeg,
+// without the GL: another thread may do it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct JpegPicture {
+    std::vector<uint8_t> pixels; // width * height R, G, B, 255, top row first
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Ends the game naming the file when it is no JPEG libjpeg can decode,
+// claims a size the limits refuse (gfx/picture_size.h), or has more than
+// LargestJpegScanCount scans. Reads at most what the picture's size allows.
+JpegPicture read_jpeg_file(const std::string& path);
