@@ -37,7 +37,12 @@ void start_reading_jpeg_ahead(const std::string& path)
     waitedForAtExit = true;
     Ahead = new ReadAhead{path, {}, {}, {}};
     Ahead->thread = std::thread([read = Ahead] {
-        read->failure = run_keeping_abort_text([read] { read->picture = read_jpeg_file(read->path); });
+        read->failure = run_keeping_abort_text([read] {
+            // As the loader asks before it reads: a FIFO would hold the open for ever.
+            if (!file_exists(read->path))
+                abort_with_message(read->path);
+            read->picture = read_jpeg_file(read->path);
+        });
     });
 }
 

@@ -13,7 +13,7 @@ cannot_write_text=$(printf "ERROR.txt : \351criture impossible (Permission denie
 window_text=$(printf "la fen\352tre du jeu ne peut pas s'ouvrir")
 
 # --- FIFOs where data files belong: treated as missing, never opened ---
-for file in Images/Bloc2.jpg Images/9Seyia.bmp debut.wav; do
+for file in Images/backgroundmenu.jpg Images/Bloc2.jpg Images/9Seyia.bmp debut.wav; do
   new_case
   remove "$file"
   mkfifo "$case_dir/$file"
