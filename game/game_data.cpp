@@ -22,7 +22,7 @@ void start_reading_first_frame_data()
 void load_first_frame_data()
 {
     load_picture_group(FirstFramePictures);
-    load_font(FontTable[GameFont], FontPath, FontSize);
+    load_font_charset(FontTable[GameFont], FontPath, FontSize);
 }
 
 void load_rest_of_game_data()
@@ -34,6 +34,7 @@ void load_rest_of_game_data()
     // First, while the menu's background is the only large picture held:
     // the menu's picture is drawn from it.
     prepare_menu_picture();
+    build_other_glyphs(FontTable[GameFont]);
     load_picture_group(PlayPictures);
     load_game_sounds();
 }

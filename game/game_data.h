@@ -8,9 +8,11 @@
 // a thread of its own, so that it is decoded while the window opens.
 void start_reading_first_frame_data();
 
-// The menu's background picture and the game's font.
+// The menu's background picture and the game's font, with the glyphs of
+// the characters the game's texts are written in.
 void load_first_frame_data();
 
 // Once, and after load_first_frame_data: the menu's picture with its fixed
-// texts, the pictures of play and the sounds. Later calls do nothing.
+// texts, the font's other glyphs, the pictures of play and the sounds.
+// Later calls do nothing.
 void load_rest_of_game_data();

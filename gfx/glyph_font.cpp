@@ -71,7 +71,7 @@ void compile_glyph_list(GLuint list, GLuint texture, const FT_BitmapGlyph glyph,
 
 }
 
-void load_font(GlyphFont& font, const std::string& path, int size)
+void load_font_charset(GlyphFont& font, const std::string& path, int size)
 {
     if (FT_Init_FreeType(&font.library) != 0)
         abort_with_message("FT_Init_FreeType failed");
@@ -83,22 +83,38 @@ void load_font(GlyphFont& font, const std::string& path, int size)
     font.loaded = 1;
     font.size = size;
     // A font that loads but draws nothing would leave every text blank.
-    if (build_glyph_lists(font) == 0)
+    if (build_glyph_lists(font, GlyphCodes::Charset) == 0)
         abort_with_message(path + " : aucun caract\xE8re utilisable dans la police");
 }
 
-int build_glyph_lists(GlyphFont& font)
+void build_other_glyphs(GlyphFont& font)
 {
-    font.listsBuilt = 1;
-    font.listBase = glGenLists(GlyphListCount);
-    font.textures = new GLuint[GlyphListCount];
-    glGenTextures(GlyphListCount, font.textures);
+    build_glyph_lists(font, GlyphCodes::Others);
+}
+
+void load_font(GlyphFont& font, const std::string& path, int size)
+{
+    load_font_charset(font, path, size);
+    build_other_glyphs(font);
+}
+
+int build_glyph_lists(GlyphFont& font, GlyphCodes codes)
+{
+    if (!font.listsBuilt) {
+        font.listsBuilt = 1;
+        font.listBase = glGenLists(GlyphListCount);
+        font.textures = new GLuint[GlyphListCount];
+        glGenTextures(GlyphListCount, font.textures);
+    }
     int usableCharacters = 0;
     for (int code = LastCodeWithoutGlyph; code < GlyphListCount; ++code) {
+        const bool inCharset = GlyphCharset.find(char(code)) != std::string_view::npos;
+        if ((inCharset || code == ' ') != (codes == GlyphCodes::Charset))
+            continue;
         BuiltGlyph built = build_glyph(font.face, uint8_t(code), font.listBase, font.textures);
         font.advance[code] = built.advance;
         // A font's .notdef box has ink too, and every code it does not map draws it.
-        usableCharacters += built.usable && GlyphCharset.find(char(code)) != std::string_view::npos;
+        usableCharacters += built.usable && inCharset;
     }
     return usableCharacters;
 }

@@ -44,8 +44,20 @@ struct BuiltGlyph {
 // Ends the game with a message naming the file when the font has no usable
 // glyph for any character of GlyphCharset.
 void load_font(GlyphFont& font, const std::string& path, int size);
-// The number of GlyphCharset's characters that got a usable glyph.
-int build_glyph_lists(GlyphFont& font);
+// The same with the glyphs of GlyphCharset and the space only, which the
+// game's texts are written in, so that the first frame waits for fewer;
+// build_other_glyphs then makes the others' (codes without a glyph until then).
+void load_font_charset(GlyphFont& font, const std::string& path, int size);
+void build_other_glyphs(GlyphFont& font);
+
+enum class GlyphCodes {
+    Charset, // GlyphCharset's and the space
+    Others,
+};
+// Makes the glyphs of those codes, reserving the lists and texture names of
+// every code first when they are not yet; the number of GlyphCharset's
+// characters among them that got a usable glyph.
+int build_glyph_lists(GlyphFont& font, GlyphCodes codes);
 // A glyph too large, refused by the rasteriser or of pixels that are not
 // grey levels is not made.
 BuiltGlyph build_glyph(FT_Face face, uint8_t code, GLuint listBase, GLuint* textures);

@@ -142,6 +142,39 @@ TEST_F(GlyphFontTest, EveryCharsetLetterGetsInk)
     }
 }
 
+// Loaded in two steps, the charset's glyphs and the space's first, the font
+// ends as loaded at once: the same advances, and texts drawn the same.
+TEST_F(GlyphFontTest, TheCharsetFirstThenTheOthersGiveTheFontLoadedAtOnce)
+{
+    GlyphFont twoSteps;
+    load_font_charset(twoSteps, FontPath, 60);
+    int charsetCodes = 0;
+    for (int code = 0; code < 256; ++code) {
+        const bool first = code == ' ' || GlyphCharset.find(char(code)) != std::string_view::npos;
+        charsetCodes += first;
+        EXPECT_EQ(twoSteps.advance[code], first ? font().advance[code] : 0) << "code " << code;
+    }
+    EXPECT_EQ(charsetCodes, int(GlyphCharset.size()) + 1);
+    const std::string charsetText = "Touches : Q Z D P et les 4 fl\xE8" "ches";
+    draw_text(twoSteps, 40, 300, charsetText, 0.6f);
+    const std::vector<uint8_t> drawnFirst = read_frame_rgb();
+    begin_test_frame();
+    draw_text(font(), 40, 300, charsetText, 0.6f);
+    EXPECT_EQ(read_frame_rgb(), drawnFirst);
+
+    build_other_glyphs(twoSteps);
+    for (int code = 0; code < 256; ++code)
+        EXPECT_EQ(twoSteps.advance[code], font().advance[code]) << "code " << code;
+    const std::string otherText = "\xA9 \xC9t\xE9 ~ \xD1";
+    begin_test_frame();
+    draw_text(twoSteps, 40, 300, otherText, 1);
+    const std::vector<uint8_t> drawnAfter = read_frame_rgb();
+    begin_test_frame();
+    draw_text(font(), 40, 300, otherText, 1);
+    EXPECT_EQ(read_frame_rgb(), drawnAfter);
+    EXPECT_NE(std::count(drawnAfter.begin(), drawnAfter.end(), 0), std::ptrdiff_t(drawnAfter.size()));
+}
+
 TEST_F(GlyphFontTest, CodesWithoutGlyphAdvanceZeroAndDrawNothing)
 {
     std::string codes;
