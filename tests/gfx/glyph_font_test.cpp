@@ -146,7 +146,7 @@ TEST_F(GlyphFontTest, EveryCharsetLetterGetsInk)
 // ends as loaded at once: the same advances, and texts drawn the same.
 TEST_F(GlyphFontTest, TheCharsetFirstThenTheOthersGiveTheFontLoadedAtOnce)
 {
-    GlyphFont twoSteps;
+    static GlyphFont twoSteps; // held to the end, as the game holds its font
     load_font_charset(twoSteps, FontPath, 60);
     int charsetCodes = 0;
     for (int code = 0; code < 256; ++code) {
