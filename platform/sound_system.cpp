@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 struct SoundVoice {
@@ -27,6 +29,7 @@ struct SoundSample {
 struct SoundSystem {
     bool ready;
     std::vector<SoundVoice> voices; // one per mixer channel
+    std::shared_future<int> init;   // the init on its own thread, once started
 };
 
 namespace {
@@ -93,6 +96,32 @@ int sound_system_init(SoundSystem* system, int maxChannels)
     }
     system->ready = true;
     return SoundOk;
+}
+
+int sound_system_start(SoundSystem* system, int maxChannels)
+{
+    if (!system || maxChannels < 1)
+        return SoundErrorInvalidArgument;
+    if (system->ready || system->init.valid())
+        return SoundErrorNotReady;
+    // SDL itself starts on the caller's thread, before the init uses it on another.
+    SDL_InitSubSystem(0);
+    std::promise<int> result;
+    system->init = result.get_future().share();
+    // Never joined: an exit while a device is opening ends the init with the process.
+    std::thread([system, maxChannels](std::promise<int> init) { init.set_value(sound_system_init(system, maxChannels)); },
+                std::move(result))
+        .detach();
+    return SoundOk;
+}
+
+int sound_system_wait_ready(SoundSystem* system)
+{
+    if (!system)
+        return SoundErrorInvalidArgument;
+    if (!system->init.valid())
+        return system->ready ? SoundOk : SoundErrorNotReady;
+    return system->init.get();
 }
 
 int sound_system_create_sample(SoundSystem* system, const char* path, SoundSample** sample)
