@@ -5,7 +5,9 @@
 # answer), some 30 s with SDL's PulseAudio driver named by the player. The
 # first frame must come as soon as with the server thawed, and with the
 # named driver before the start has said a word; an exit while the start is
-# held up must end the game at once, with its own status.
+# held up must end the game at once, with its own status. A mixer library
+# that cannot be used ends the game as a sound system that cannot start
+# does, once its first frame is shown, with a line that says why.
 set -eu
 build=$1
 . "$(dirname "$0")/program_helpers.sh"
@@ -64,5 +66,29 @@ wait_for_exit
 [ "$(cat "$folder/no-data/ERROR.txt")" = "Images/backgroundmenu.jpg" ] ||
   fail "ERROR.txt without the menu's picture: $(cat "$folder/no-data/ERROR.txt")"
 kill -CONT "$sound_server"
+
+# In the folder the loader searches first: a file that is no library, and a
+# library without the mixer's functions.
+sound_text=$(printf 'Error FMOD mal cod\351 - CodeBlocks \347a pue.')
+unusable_line='Impossible de charger SDL_mixer ('
+for mixer in not-a-library other-library; do
+  mkdir "$folder/$mixer"
+  if [ "$mixer" = not-a-library ]; then
+    echo "not a library" >"$folder/$mixer/libSDL_mixer-1.2.so.0"
+  else
+    ln -s "$(ldconfig -p | awk '$1 == "libm.so.6" { print $NF; exit }')" "$folder/$mixer/libSDL_mixer-1.2.so.0"
+  fi
+  # The game and its data in a folder of their own, where it writes ERROR.txt.
+  mkdir "$folder/$mixer/game"
+  ln -s "$build/tarmigo" "$build/Images" "$build"/*.wav "$folder/$mixer/game/"
+  (cd "$folder/$mixer/game" && exec env LD_LIBRARY_PATH="$folder/$mixer" ./tarmigo 2>"$folder/$mixer.err") &
+  game_pid=$!
+  wait_for_exit
+  [ "$exit_status" -eq 1 ] || fail "with $mixer for the mixer the game ended with status $exit_status"
+  [ "$(cat "$folder/$mixer/game/ERROR.txt")" = "$sound_text" ] ||
+    fail "ERROR.txt with $mixer for the mixer: $(cat "$folder/$mixer/game/ERROR.txt")"
+  [ "$(grep -c "^$unusable_line.*)\.\$" "$folder/$mixer.err")" -eq 1 ] ||
+    fail "no line that the mixer cannot be used ($mixer): $(cat "$folder/$mixer.err")"
+done
 echo "first frame: $thawed ms with the server thawed, $(median "$folder/frozen") ms frozen," \
   "$(median "$folder/frozen_named") ms frozen with the driver named"
