@@ -5,8 +5,8 @@
 // standard descriptor, started the frame clock, taken the first keyboard
 // snapshot and started the sound bank's system on a thread of its own; the
 // game waits for it when it loads its sounds, after the first frame, and a
-// sound-system failure ends the process there. The stage layouts, menu entries and credit lines
-// are constants that static initialisation builds too.
+// sound-system failure ends the process there. The stage layouts, menu
+// entries and credit lines are constants that static initialisation builds too.
 
 #include "app/frame_pacer.h"
 #include "app/game_start.h"
