@@ -17,7 +17,8 @@ const std::string WindowTitle = "Programme vierge";
 
 void start_sdl()
 {
-    SDL_Init(SDL_INIT_NOPARACHUTE);
+    // No SDL_Init: the sound system has started SDL before its own thread,
+    // and SDL_Init would now only clear the error text that thread may read.
     std::atexit(SDL_Quit);
 }
 

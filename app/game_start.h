@@ -2,7 +2,7 @@
 // What the program does once before its frames: the window and the game's data.
 
 // What SDL's entry shim would do: SDL with no subsystem of the game's own
-// (the sound system has started audio already), and SDL_Quit at exit.
+// (the sound system has started SDL and is starting audio), and SDL_Quit at exit.
 void start_sdl();
 
 // Opens the window, loads what the menu's first frame shows (game/game_data.h)

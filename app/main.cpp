@@ -3,9 +3,10 @@
 // Before main, app/static_start_up.cpp has made SIGPIPE harmless and a
 // failed allocation end through ERROR.txt, put /dev/null on any closed
 // standard descriptor, started the frame clock, taken the first keyboard
-// snapshot and opened the sound bank; a sound-system failure has already
-// ended the process there. The stage layouts, menu entries and credit lines
-// are constants that static initialisation builds too.
+// snapshot and started the sound bank's system on a thread of its own; the
+// game waits for it when it loads its sounds, after the first frame, and a
+// sound-system failure ends the process there. The stage layouts, menu
+// entries and credit lines are constants that static initialisation builds too.
 
 #include "app/frame_pacer.h"
 #include "app/game_start.h"

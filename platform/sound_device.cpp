@@ -1,9 +1,9 @@
 #include "platform/sound_device.h"
 
+#include "platform/sound_mixer.h"
 #include "platform/sound_server.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 #include <dirent.h>
 #include <sys/socket.h>
@@ -84,7 +84,7 @@ std::vector<int> open_sockets()
 DeviceFormat open_format()
 {
     DeviceFormat format{};
-    Mix_QuerySpec(&format.frequency, &format.sampleFormat, &format.channels);
+    Mixer.querySpec(&format.frequency, &format.sampleFormat, &format.channels);
     return format;
 }
 
@@ -98,7 +98,7 @@ bool open_with_driver(const char* driver, int chunkFrames)
     SDL_InitSubSystem(0); // starts SDL's tick count, which the mixer's pauses read
     if (SDL_AudioInit(driver) != 0)
         return false;
-    if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, DeviceChannels, chunkFrames) != 0) {
+    if (Mixer.openAudio(DeviceFrequency, AUDIO_S16SYS, DeviceChannels, chunkFrames) != 0) {
         SDL_AudioQuit();
         return false;
     }
@@ -196,7 +196,7 @@ void close_sound_device(bool stuck)
         for (int descriptor : device_state().sockets)
             shutdown(descriptor, SHUT_RDWR);
     device_state().sockets.clear();
-    Mix_CloseAudio();
+    Mixer.closeAudio();
     SDL_AudioQuit();
     device_state().silent = false;
 }

@@ -1,9 +1,9 @@
 #include "platform/sound_stream_watch.h"
 
 #include "platform/sound_device.h"
+#include "platform/sound_mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <atomic>
 #include <chrono>
@@ -45,8 +45,8 @@ struct StreamWatch {
 
 void watch_device(int mixerChannels)
 {
-    Mix_AllocateChannels(mixerChannels);
-    Mix_SetPostMix(count_mix, nullptr);
+    Mixer.allocateChannels(mixerChannels);
+    Mixer.setPostMix(count_mix, nullptr);
 }
 
 void say(const char* what, const std::string& device)

@@ -2,15 +2,17 @@
 
 #include "platform/file_bytes.h"
 #include "platform/sound_device.h"
+#include "platform/sound_mixer.h"
 #include "platform/sound_stream_watch.h"
 #include "platform/wav_header.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 struct SoundVoice {
@@ -27,6 +29,7 @@ struct SoundSample {
 struct SoundSystem {
     bool ready;
     std::vector<SoundVoice> voices; // one per mixer channel
+    std::shared_future<int> init;   // the init on its own thread, once started
 };
 
 namespace {
@@ -79,7 +82,7 @@ int sound_system_init(SoundSystem* system, int maxChannels)
     if (system->ready)
         return SoundErrorNotReady;
     int bytesPerSecond = 0;
-    if (!open_sound_device(bytesPerSecond))
+    if (!load_sound_mixer() || !open_sound_device(bytesPerSecond))
         return SoundErrorDevice;
     // The mixer marks a paused channel with the tick count of the pause, and a
     // count of 0 reads as "not paused": let the first millisecond pass.
@@ -95,6 +98,32 @@ int sound_system_init(SoundSystem* system, int maxChannels)
     return SoundOk;
 }
 
+int sound_system_start(SoundSystem* system, int maxChannels)
+{
+    if (!system || maxChannels < 1)
+        return SoundErrorInvalidArgument;
+    if (system->ready || system->init.valid())
+        return SoundErrorNotReady;
+    // SDL itself starts on the caller's thread, before the init uses it on another.
+    SDL_InitSubSystem(0);
+    std::promise<int> result;
+    system->init = result.get_future().share();
+    // Never joined: an exit while a device is opening ends the init with the process.
+    std::thread([system, maxChannels](std::promise<int> init) { init.set_value(sound_system_init(system, maxChannels)); },
+                std::move(result))
+        .detach();
+    return SoundOk;
+}
+
+int sound_system_wait_ready(SoundSystem* system)
+{
+    if (!system)
+        return SoundErrorInvalidArgument;
+    if (!system->init.valid())
+        return system->ready ? SoundOk : SoundErrorNotReady;
+    return system->init.get();
+}
+
 int sound_system_create_sample(SoundSystem* system, const char* path, SoundSample** sample)
 {
     if (!system || !path || !sample)
@@ -105,7 +134,7 @@ int sound_system_create_sample(SoundSystem* system, const char* path, SoundSampl
     if (int checked = read_checked_wav(path, bytes); checked != SoundOk)
         return checked;
     std::lock_guard<std::mutex> device(SoundDeviceLock); // the mixer converts to the open device's format
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    Mix_Chunk* chunk = Mixer.loadWavRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk)
         return SoundErrorFile;
     *sample = new SoundSample{chunk, system->voices[0].bytesPerSecond};
@@ -132,15 +161,15 @@ int sound_system_play(SoundSystem* system, SoundSample* sample, bool paused, Sou
         return SoundErrorNoFreeChannel;
     // Held so that the mixing thread sees the new play only once it is counted.
     SDL_LockAudio();
-    int channel = Mix_PlayChannel(-1, sample->chunk, 0);
+    int channel = Mixer.playChannelTimed(-1, sample->chunk, 0, -1);
     if (channel >= 0) {
         SoundVoice& started = system->voices[channel];
         started.bytesMixed = 0;
-        Mix_Volume(channel, MIX_MAX_VOLUME); // the last play on this channel may have faded it
+        Mixer.volume(channel, MIX_MAX_VOLUME); // the last play on this channel may have faded it
         if (paused)
-            Mix_Pause(channel);
+            Mixer.pause(channel);
         // The mixer drops a channel's effects when its sample ends, so each play registers anew.
-        Mix_RegisterEffect(channel, count_mixed_bytes, nullptr, &started);
+        Mixer.registerEffect(channel, count_mixed_bytes, nullptr, &started);
     }
     SDL_UnlockAudio();
     if (channel < 0)
@@ -155,7 +184,7 @@ int sound_voice_is_playing(SoundVoice* voice, bool* playing)
     if (!voice || !playing)
         return SoundErrorInvalidArgument;
     std::unique_lock<std::mutex> device = device_if_free();
-    *playing = device && Mix_Playing(voice->channel) != 0;
+    *playing = device && Mixer.playing(voice->channel) != 0;
     return SoundOk;
 }
 
@@ -175,9 +204,9 @@ int sound_voice_set_paused(SoundVoice* voice, bool paused)
     if (!device)
         return SoundOk;
     if (paused)
-        Mix_Pause(voice->channel);
+        Mixer.pause(voice->channel);
     else
-        Mix_Resume(voice->channel);
+        Mixer.resume(voice->channel);
     return SoundOk;
 }
 
@@ -189,6 +218,6 @@ int sound_voice_set_volume(SoundVoice* voice, float volume)
     if (!device)
         return SoundOk;
     float clamped = std::fmin(std::fmax(volume, 0.0f), 1.0f); // fmax also turns NaN into 0
-    Mix_Volume(voice->channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+    Mixer.volume(voice->channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
     return SoundOk;
 }

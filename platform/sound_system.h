@@ -19,6 +19,11 @@ constexpr int SoundErrorTooLong = 6;         // a sound the system could read, l
 int sound_system_create(SoundSystem** system);
 // Opens the sound device; without one, sound plays silently in real time.
 int sound_system_init(SoundSystem* system, int maxChannels);
+// The same init on a thread of its own, as opening a device can take long:
+// the caller goes on at once, and makes no other call on the system until
+// sound_system_wait_ready, which gives the init's result once it is done.
+int sound_system_start(SoundSystem* system, int maxChannels);
+int sound_system_wait_ready(SoundSystem* system);
 int sound_system_create_sample(SoundSystem* system, const char* path, SoundSample** sample);
 // How long the sample plays: its converted bytes, at the device's bytes a
 // second, whole frames both, so that lengths add up exactly.

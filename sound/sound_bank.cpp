@@ -63,7 +63,7 @@ void service_channel(SoundChannel& record, float masterVolume)
 void init_sound_bank()
 {
     sound_system_create(&SoundBank.system);
-    check_fmod(sound_system_init(SoundBank.system, MaxChannels));
+    check_fmod(sound_system_start(SoundBank.system, MaxChannels));
     SoundBank.volume = 1.0f;
     for (SoundSample*& sound : SoundBank.sounds)
         sound = nullptr;
@@ -77,8 +77,14 @@ void check_fmod(int result)
         abort_with_message("Error FMOD mal cod\xE9 - CodeBlocks \xE7" "a pue.");
 }
 
+void wait_for_sound_system(SoundBankRecord& bank)
+{
+    check_fmod(sound_system_wait_ready(bank.system));
+}
+
 void load_sound(SoundBankRecord& bank, const std::string& path, int slot)
 {
+    wait_for_sound_system(bank);
     if (!file_exists(path))
         abort_with_message(path);
     int result = sound_system_create_sample(bank.system, path.c_str(), &bank.sounds[slot]);

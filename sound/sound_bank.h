@@ -26,7 +26,13 @@ struct SoundBankRecord {
 
 extern SoundBankRecord SoundBank;
 
+// Empties the bank and starts its sound system on a thread of its own.
 void init_sound_bank();
+// Waits until the sound system has started; a start that failed ends the
+// process through check_fmod, on the caller's thread. Loading a sound waits
+// first: nothing else reaches the system before a sound is loaded, as only
+// a loaded sound plays and only a play fills a channel record.
+void wait_for_sound_system(SoundBankRecord& bank);
 void check_fmod(int result);
 void load_sound(SoundBankRecord& bank, const std::string& path, int slot);
 void play_sound(SoundBankRecord& bank, int slot);

@@ -51,6 +51,16 @@ int sound_system_init(SoundSystem*, int)
     return SoundOk;
 }
 
+int sound_system_start(SoundSystem*, int)
+{
+    return SoundOk;
+}
+
+int sound_system_wait_ready(SoundSystem*)
+{
+    return SoundOk;
+}
+
 int sound_system_create_sample(SoundSystem*, const char*, SoundSample** sample)
 {
     *sample = nullptr;

@@ -72,6 +72,9 @@ system_font=${font_in_root#"$root"}
   fail "the font link $system_font is not a file of fonts-liberation2"
 dpkg-deb -f "$package" Depends | grep -qE '(^|, )fonts-liberation2(,|$)' ||
   fail "the package does not depend on fonts-liberation2"
+# The sound's mixer, which the game loads itself: no library it links names it.
+dpkg-deb -f "$package" Depends | grep -qE '(^|, )libsdl-mixer1.2(,|$)' ||
+  fail "the package does not depend on libsdl-mixer1.2"
 
 # One version: the package's is the Debian changelog's; its upstream part,
 # before the Debian revision, is the upstream changelog's, the metainfo

@@ -1,9 +1,9 @@
 #include "tests/sound/captured_mix.h"
 
+#include "platform/sound_mixer.h"
 #include "sound/sound_bank.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,7 +31,7 @@ std::string make_mix_file()
 void play_out_every_channel()
 {
     Uint32 start = SDL_GetTicks();
-    while (Mix_Playing(-1) > 0 && SDL_GetTicks() - start < PlayOutLimitMs)
+    while (Mixer.playing(-1) > 0 && SDL_GetTicks() - start < PlayOutLimitMs)
         SDL_Delay(5);
     SDL_Delay(50); // the driver writes the last mixed buffer after the channel ends
 }

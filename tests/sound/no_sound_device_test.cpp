@@ -135,6 +135,7 @@ TEST_P(NoSoundServerTest, TheLineNamesTheServerTriedAndTheGameStartsSilentAtOnce
             setenv("PULSE_SERVER", frozen.address.c_str(), 1);
             setenv("AUDIODEV", "hw:99", 1); // and no card
             init_sound_bank();
+            wait_for_sound_system(SoundBank);
             std::exit(0);
         },
         [] {});
@@ -164,8 +165,7 @@ TEST(SoundShutDown, TheProcessEndsWithoutWaitingForPlayingSounds)
         [] {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
             init_sound_bank();
-            SDL_Init(SDL_INIT_NOPARACHUTE); // as the program's entry does
-            std::atexit(SDL_Quit);
+            std::atexit(SDL_Quit); // as the program's entry does
             load_sound(SoundBank, "long.wav", GameOverSound);
             play_sound(SoundBank, GameOverSound);
             play_sound(SoundBank, GameOverSound);
@@ -176,6 +176,30 @@ TEST(SoundShutDown, TheProcessEndsWithoutWaitingForPlayingSounds)
     ASSERT_TRUE(outcome.exited) << outcome.standardError;
     EXPECT_EQ(outcome.exitStatus, 0);
     EXPECT_LT(elapsed.count(), LongToneMs / 2) << "the exit waited on the sound device";
+}
+
+// SDL's own PulseAudio driver, which the player may name, waits up to 30 s
+// for a server that takes the connection and says nothing.
+TEST(SoundShutDown, AnExitWhileTheDeviceIsStillOpeningNeitherWaitsForItNorCrashes)
+{
+    const std::string path = "/tmp/tarmigo-test-opening-" + std::to_string(getpid());
+    SilentServer frozen = listen_without_answering(path);
+    auto start = std::chrono::steady_clock::now();
+    ChildOutcome outcome = run_in_child([&frozen] {
+        setenv("SDL_AUDIODRIVER", "pulse", 1);
+        setenv("PULSE_SERVER", frozen.address.c_str(), 1);
+        init_sound_bank();
+        std::atexit(SDL_Quit); // as the program's entry does
+        SDL_Delay(100);        // the device is opening meanwhile
+        std::exit(0);
+    });
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    close(frozen.listening);
+    unlink(path.c_str());
+    ASSERT_TRUE(outcome.exited) << outcome.standardError;
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.standardError;
+    EXPECT_EQ(outcome.standardError, "") << "the start had not ended";
+    EXPECT_LT(elapsed.count(), 2000) << "the exit waited for the device";
 }
 
 }

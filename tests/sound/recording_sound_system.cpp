@@ -15,6 +15,12 @@ void record(const std::string& call)
     SoundRecorder.calls.push_back(call);
 }
 
+// A call that needs the started system.
+void record_on_started(const std::string& call)
+{
+    record(SoundRecorder.waitedForStart ? call : "unready " + call);
+}
+
 std::string number_text(float value)
 {
     char text[32];
@@ -42,9 +48,22 @@ int sound_system_init(SoundSystem*, int maxChannels)
     return SoundRecorder.initResult;
 }
 
+// Started at once: the bank's wait is what the tests watch.
+int sound_system_start(SoundSystem*, int maxChannels)
+{
+    record("start " + std::to_string(maxChannels));
+    return SoundOk;
+}
+
+int sound_system_wait_ready(SoundSystem*)
+{
+    SoundRecorder.waitedForStart = true;
+    return SoundRecorder.initResult;
+}
+
 int sound_system_create_sample(SoundSystem*, const char* path, SoundSample** sample)
 {
-    record(std::string("create_sample ") + path);
+    record_on_started(std::string("create_sample ") + path);
     if (SoundRecorder.sampleResult == SoundOk)
         *sample = new SoundSample{path};
     return SoundRecorder.sampleResult;
@@ -60,7 +79,7 @@ int sound_sample_length(SoundSample* sample, uint64_t* bytes, uint32_t* bytesPer
 
 int sound_system_play(SoundSystem*, SoundSample* sample, bool paused, SoundVoice**)
 {
-    record("play " + (sample ? sample->path : std::string("nothing")) + (paused ? " paused" : ""));
+    record_on_started("play " + (sample ? sample->path : std::string("nothing")) + (paused ? " paused" : ""));
     return sample ? SoundOk : SoundErrorInvalidArgument;
 }
 

@@ -21,8 +21,10 @@ struct SoundSample {
 constexpr uint32_t RecordedBytesPerSecond = 176400;
 
 struct RecordingSoundSystem {
-    std::vector<std::string> calls; // e.g. "is_playing a", "set_volume a 0.5", "create_sample debut.wav"
-    int initResult;                 // handed back by sound_system_init
+    std::vector<std::string> calls; // e.g. "is_playing a", "set_volume a 0.5", "create_sample debut.wav";
+                                    // "unready create_sample ..." when made before the start was waited for
+    bool waitedForStart;            // sound_system_wait_ready was called
+    int initResult;                 // handed back by sound_system_init and sound_system_wait_ready
     int sampleResult;               // by sound_system_create_sample
     uint64_t sampleBytes = RecordedBytesPerSecond; // the length of every sample
     int voiceResult;                // by every call on a voice

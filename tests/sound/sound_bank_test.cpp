@@ -23,6 +23,7 @@ protected:
     {
         reset_sound_recorder();
         init_sound_bank();
+        wait_for_sound_system(SoundBank);
         SoundRecorder.calls.clear();
     }
 };
@@ -125,13 +126,29 @@ TEST(SoundBankStartUp, OpensFiveHundredChannelsAndEmptiesTheBank)
 
     init_sound_bank();
 
-    EXPECT_EQ(SoundRecorder.calls, (Calls{"create", "init 500"}));
+    EXPECT_EQ(SoundRecorder.calls, (Calls{"create", "start 500"}));
     EXPECT_EQ(SoundBank.volume, 1.0f);
     for (int slot = 0; slot < SoundSlotCount; ++slot) {
         EXPECT_EQ(SoundBank.sounds[slot], nullptr) << slot;
         const SoundChannel& record = SoundBank.channels[slot];
         EXPECT_TRUE(!record.channel && !record.startMs && !record.stopMs && !record.fadeMs) << slot;
     }
+}
+
+TEST(SoundBankStartUp, AFailedStartEndsTheProcessOnlyWhenTheGameWaitsForIt)
+{
+    ChildOutcome outcome = run_in_child([] {
+        reset_sound_recorder();
+        SoundRecorder.initResult = SoundErrorDevice;
+        init_sound_bank();
+        std::fputs("window opened\n", stderr); // what the game does meanwhile
+        wait_for_sound_system(SoundBank);
+        std::exit(0);
+    });
+    ASSERT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.errorFile, FmodFailure);
+    EXPECT_EQ(outcome.standardError, "window opened\n" + FmodFailure + "\n");
 }
 
 TEST_F(SoundBankTest, PlayRequestsPlayTheSlotsSoundEachTimeAndKeepNoChannel)
@@ -184,10 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, SoundSystemFailureTest,
     ::testing::Values(
         FailureCase{"a failing code", [] { check_fmod(SoundErrorDevice); }},
-        FailureCase{"the system cannot start",
+        FailureCase{"the system cannot start, at the first sound loaded",
                     [] {
                         SoundRecorder.initResult = SoundErrorDevice;
                         init_sound_bank();
+                        load_sound(SoundBank, "debut.wav", 1);
                     }},
         FailureCase{"a file that is not a sound",
                     [] {
