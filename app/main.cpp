@@ -2,11 +2,9 @@
 //
 // Before main, app/static_start_up.cpp has made SIGPIPE harmless and a
 // failed allocation end through ERROR.txt, put /dev/null on any closed
-// standard descriptor, started the frame clock, taken the first keyboard
-// snapshot and started the sound bank's system on a thread of its own; the
-// game waits for it when it loads its sounds, after the first frame, and a
-// sound-system failure ends the process there. The stage layouts, menu
-// entries and credit lines are constants that static initialisation builds too.
+// standard descriptor, started the frame clock and taken the first keyboard
+// snapshot. The stage layouts, menu entries and credit lines are constants
+// that static initialisation builds too.
 
 #include "app/frame_pacer.h"
 #include "app/game_start.h"
@@ -17,10 +15,13 @@
 
 int main(int, char**)
 {
-    start_sdl();                    // app/game_start.h: SDL with no subsystem, SDL_Quit at exit
+    start_sdl();                    // app/game_start.h: SDL_Quit at exit
     bind_player_keys();             // controls/key_bindings.h: the player's touches.txt, or today's keys
     start_game();                   // app/game_start.h: the window (app/window.cpp: the display checked,
-                                    // the rasteriser's threads chosen), the menu's picture and the font, the view
+                                    // the rasteriser's threads chosen), the sound bank's system started on a
+                                    // thread of its own (the game waits for it when it loads its sounds, after
+                                    // the first frame, and a failure ends the process there), the menu's
+                                    // picture and the font, the view
     start_frame_pacing(FrameClock); // app/frame_pacer.h: frames 1/60 s apart
     // GLUT now calls display_frame (app/frame_loop.cpp) for every frame: the
     // clock, the keys and their actions, the sounds, the current screen, the

@@ -8,7 +8,6 @@
 #include "clock/frame_clock.h"
 #include "common/common.h"
 #include "controls/keyboard.h"
-#include "sound/sound_bank.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ struct StaticStartUp {
         prepare_standard_error();         // before anything can fail, and before the sound system's threads
         start_frame_clock(FrameClock);
         reset_keyboard(FrameClock);
-        init_sound_bank();
     }
 };
 

@@ -40,10 +40,9 @@ struct DeviceFormat {
     }
 };
 
-// The bank opens the device during static initialisation, maybe before
-// this file's own: what needs a constructor is built on first use, and
-// never destroyed, as the stream watch may still read it while the
-// process ends.
+// The device is opened on a thread of its own, which may still run while
+// the process ends, as the stream watch may: what needs a constructor is
+// built on first use, and never destroyed.
 struct OpenDevice {
     bool playerNamedDriver;   // SDL_AUDIODRIVER was set: that driver or none
     std::string playerDriver; // its value
