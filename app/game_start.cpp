@@ -4,7 +4,6 @@
 #include "game/actors.h"
 #include "game/game_data.h"
 #include "gfx/sprites.h"
-#include "sound/sound_bank.h"
 
 #include <SDL.h>
 
@@ -28,10 +27,6 @@ void start_game()
     start_reading_first_frame_data();
     // The window is exactly the frame the screens draw in.
     create_window(WindowSize, int(FrameWidth), int(FrameHeight), WindowTitle);
-    // Its thread loads the mixer's libraries, and the dynamic loader loads
-    // one library at a time: once the GL driver's are in, the two never wait
-    // on each other.
-    init_sound_bank();
     load_first_frame_data(); // the rest once the first frame is on the screen (app/frame_loop.cpp)
     reset_view(ViewOffset);
 }

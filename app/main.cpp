@@ -18,17 +18,15 @@ int main(int, char**)
     start_sdl();                    // app/game_start.h: SDL_Quit at exit
     bind_player_keys();             // controls/key_bindings.h: the player's touches.txt, or today's keys
     start_game();                   // app/game_start.h: the window (app/window.cpp: the display checked,
-                                    // the rasteriser's threads chosen), the sound bank's system started on a
-                                    // thread of its own (the game waits for it when it loads its sounds, after
-                                    // the first frame, and a failure ends the process there), the menu's
-                                    // picture and the font, the view
+                                    // the rasteriser's threads chosen), the menu's picture and the font, the view
     start_frame_pacing(FrameClock); // app/frame_pacer.h: frames 1/60 s apart
     // GLUT now calls display_frame (app/frame_loop.cpp) for every frame: the
     // clock, the keys and their actions, the sounds, the current screen, the
-    // frame scaled to the window, the swap, after the first frame the rest
-    // of the game's pictures and its sounds (game/game_data.h), then the
-    // sleep until the next frame. It never returns: the game ends through
-    // exit, from the menu, from F2 or when the window closes.
+    // frame scaled to the window, the swap, after the first frame the sound
+    // system's start on a thread of its own and the rest of the game's
+    // pictures and its sounds (game/game_data.h), then the sleep until the
+    // next frame. It never returns: the game ends through exit, from the
+    // menu, from F2 or when the window closes.
     glutMainLoop();
     return 0;
 }

@@ -31,6 +31,10 @@ void load_rest_of_game_data()
     if (loaded)
         return;
     loaded = true;
+    // On a thread of its own, beside the pictures below: its libraries load
+    // there, and the dynamic loader, which loads one library at a time, kept
+    // the GL driver's and the first frame's shader code waiting on them.
+    init_sound_bank();
     // First, while the menu's background is the only large picture held:
     // the menu's picture is drawn from it.
     prepare_menu_picture();

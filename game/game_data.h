@@ -12,7 +12,9 @@ void start_reading_first_frame_data();
 // the characters the game's texts are written in.
 void load_first_frame_data();
 
-// Once, and after load_first_frame_data: the menu's picture with its fixed
-// texts, the font's other glyphs, the pictures of play and the sounds.
-// Later calls do nothing.
+// Once, and after load_first_frame_data: the sound bank's system started
+// on a thread of its own (sound/sound_bank.h), the menu's picture with its
+// fixed texts, the font's other glyphs, the pictures of play and the sounds,
+// which wait for that start; a failed start ends the process there. Later
+// calls do nothing.
 void load_rest_of_game_data();
