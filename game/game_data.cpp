@@ -35,8 +35,8 @@ void load_rest_of_game_data()
     // there, and the dynamic loader, which loads one library at a time, kept
     // the GL driver's and the first frame's shader code waiting on them.
     init_sound_bank();
-    // First, while the menu's background is the only large picture held:
-    // the menu's picture is drawn from it.
+    // Before the pictures of play, while the menu's background is the only
+    // large picture held: the menu's picture is drawn from it.
     prepare_menu_picture();
     build_other_glyphs(FontTable[GameFont]);
     load_picture_group(PlayPictures);
