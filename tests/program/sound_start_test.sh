@@ -76,7 +76,10 @@ for mixer in not-a-library other-library; do
   if [ "$mixer" = not-a-library ]; then
     echo "not a library" >"$folder/$mixer/libSDL_mixer-1.2.so.0"
   else
-    ln -s "$(ldconfig -p | awk '$1 == "libm.so.6" { print $NF; exit }')" "$folder/$mixer/libSDL_mixer-1.2.so.0"
+    # The game's own libm, found as its loader finds it (ldconfig is not on a user's PATH).
+    libm=$(ldd "$build/tarmigo" | awk '$1 == "libm.so.6" { print $3; exit }')
+    [ -f "$libm" ] || fail "no libm.so.6 among the game's libraries"
+    ln -s "$libm" "$folder/$mixer/libSDL_mixer-1.2.so.0"
   fi
   # The game and its data in a folder of their own, where it writes ERROR.txt.
   mkdir "$folder/$mixer/game"
