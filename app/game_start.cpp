@@ -3,7 +3,7 @@
 #include "app/window.h"
 #include "game/actors.h"
 #include "game/game_data.h"
-#include "gfx/sprites.h"
+#include "gfx/frame_size.h"
 
 #include <SDL.h>
 

@@ -17,3 +17,10 @@ void lower_case_in_place(std::string& text)
         if (character >= 'A' && character <= 'Z')
             character = static_cast<char>(character - 'A' + 'a');
 }
+
+std::string loader_extension(const std::string& path)
+{
+    std::string extension = file_extension(path);
+    lower_case_in_place(extension);
+    return extension;
+}

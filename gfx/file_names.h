@@ -5,3 +5,5 @@
 
 std::string file_extension(const std::string& path);
 void lower_case_in_place(std::string& text);
+// The extension in lower case: what chooses the loader.
+std::string loader_extension(const std::string& path);

@@ -11,8 +11,7 @@ void load_image_texture(const std::string& path, bool transparent, GLuint& name,
 {
     if (!file_exists(path))
         abort_with_message(path);
-    std::string extension = file_extension(path);
-    lower_case_in_place(extension);
+    const std::string extension = loader_extension(path);
     if (extension == "bmp") {
         name = transparent ? upload_bmp_keyed(path) : upload_bmp_opaque(path);
         read_bmp_size(path, width, height);

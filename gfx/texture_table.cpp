@@ -70,9 +70,7 @@ void load_picture_group(PictureGroup group)
 void start_reading_picture_group_ahead(PictureGroup group)
 {
     for (const GamePicture& picture : GamePictures) {
-        std::string extension = file_extension(picture.path);
-        lower_case_in_place(extension);
-        if (picture.group == group && extension == "jpg") {
+        if (picture.group == group && loader_extension(picture.path) == "jpg") {
             start_reading_jpeg_ahead(picture.path);
             return;
         }

@@ -31,6 +31,7 @@ TEST(FileExtension, TakesWhatFollowsTheLastDotThatCounts)
         EXPECT_EQ(extension, c.extension) << c.path;
         lower_case_in_place(extension);
         EXPECT_EQ(extension, c.lowerExtension) << c.path;
+        EXPECT_EQ(loader_extension(c.path), c.lowerExtension) << c.path;
     }
 }
 
