@@ -17,22 +17,34 @@ void set_sprite_blending(bool on)
     }
 }
 
-void draw_textured_quad(float cx, float cy, float w, float h, float z, float angle, GLuint textureName)
+// The t of the sprite's top edge and of its bottom edge: t = 0 is a loaded
+// picture's top row, and the bottom row of a picture the GL drew.
+struct RowEnds {
+    float top, bottom;
+};
+
+RowEnds row_ends(const DrawCall& call)
 {
-    if (textureName != NoTexture)
-        glBindTexture(GL_TEXTURE_2D, textureName);
+    return call.frameBuffer != 0 ? RowEnds{1, 0} : RowEnds{0, 1};
+}
+
+void draw_textured_quad(const DrawCall& call)
+{
+    if (call.texture != NoTexture)
+        glBindTexture(GL_TEXTURE_2D, call.texture);
+    const float w = call.width, h = call.height;
+    const RowEnds rows = row_ends(call);
     glPushMatrix();
-    glTranslated(cx, cy, z);
-    glRotated(angle, 0, 0, 1);
-    // t = 0 is the picture's top row, so it goes on the top edge.
+    glTranslated(call.x, call.y, 0);
+    glRotated(call.angle, 0, 0, 1);
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
+    glTexCoord2f(0, rows.bottom);
     glVertex3f(-0.5f * w, -0.5f * h, 0);
-    glTexCoord2f(1, 1);
+    glTexCoord2f(1, rows.bottom);
     glVertex3f(0.5f * w, -0.5f * h, 0);
-    glTexCoord2f(1, 0);
+    glTexCoord2f(1, rows.top);
     glVertex3f(0.5f * w, 0.5f * h, 0);
-    glTexCoord2f(0, 0);
+    glTexCoord2f(0, rows.top);
     glVertex3f(-0.5f * w, 0.5f * h, 0);
     glEnd();
     glPopMatrix();
@@ -47,22 +59,23 @@ void draw_sprite_call(const DrawCall& call)
     // the software rasteriser reaches sooner than by multiplying by white.
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     if (call.kind == DrawKind::Sprite) {
-        draw_textured_quad(call.x, call.y, call.width, call.height, 0, call.angle, call.texture);
+        draw_textured_quad(call);
         return;
     }
     float right = call.x + call.width;
     float top = call.y + call.height;
+    const RowEnds rows = row_ends(call);
     if (call.texture != NoTexture)
         glBindTexture(GL_TEXTURE_2D, call.texture);
     // s = 0 on the right edge: the picture's left column ends up on the right.
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
+    glTexCoord2f(0, rows.bottom);
     glVertex3f(right, call.y, 0);
-    glTexCoord2f(1, 1);
+    glTexCoord2f(1, rows.bottom);
     glVertex3f(call.x, call.y, 0);
-    glTexCoord2f(1, 0);
+    glTexCoord2f(1, rows.top);
     glVertex3f(call.x, top, 0);
-    glTexCoord2f(0, 0);
+    glTexCoord2f(0, rows.top);
     glVertex3f(right, top, 0);
     glEnd();
 }

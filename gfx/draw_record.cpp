@@ -30,7 +30,8 @@ bool SomethingDrawn = false;
 
 bool same_call(const DrawRecord& aRecord, const DrawCall& a, const DrawRecord& bRecord, const DrawCall& b)
 {
-    return a.kind == b.kind && a.blended == b.blended && a.texture == b.texture && a.font == b.font &&
+    return a.kind == b.kind && a.blended == b.blended && a.texture == b.texture &&
+           a.frameBuffer == b.frameBuffer && a.font == b.font &&
            a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height && a.angle == b.angle &&
            a.scale == b.scale && std::equal(a.colour, a.colour + 4, b.colour) &&
            aRecord.text.compare(a.textStart, a.textLength, bRecord.text, b.textStart, b.textLength) == 0;

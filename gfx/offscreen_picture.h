@@ -1,14 +1,22 @@
 #pragma once
-// A picture drawn once by the GL into a texture of its own, to be drawn
-// whole afterwards: many small draws become one.
+// A picture drawn once by the GL into a frame buffer of its own, in the
+// frame's format, to be drawn whole afterwards: many small draws become
+// one, and the frame's background can be put back from it by a plain copy.
 
 #include "gfx/texture_table.h"
 
 #include <cstdint>
+#include <functional>
 
 // Calls draw with a frame of width x height pixels of its own (one unit one
-// pixel, the origin at the lower-left corner, cleared to black) and returns
-// what it drew as an opaque texture whose row 0 is the top, as a loaded
-// picture's is. The window's drawing state is left as it was. A GL that
-// cannot draw off the window gives a texture named 0.
-Texture draw_into_texture(int32_t width, int32_t height, void (*draw)());
+// pixel, the origin at the lower-left corner, cleared to opaque black) and
+// returns what it drew as an opaque texture of that frame buffer, row 0 at
+// the bottom (Texture::frameBuffer). The window's drawing state is left as
+// it was. A GL that cannot draw off the window gives a texture named 0.
+Texture draw_into_texture(int32_t width, int32_t height, const std::function<void()>& draw);
+
+// Holds an opaque loaded picture of the frame's size as such a texture
+// instead, with the same pixels drawn: the frame's background is then put
+// back by a plain copy, and no copy of it is kept beside the picture. Left
+// as it is when it is see-through, of another size, or the GL cannot.
+void hold_as_drawn_picture(Texture& picture);

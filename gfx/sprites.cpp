@@ -9,6 +9,7 @@ void draw_sprite(const Texture& texture, float x, float y, float sx, float sy, f
     DrawCall call;
     call.blended = texture.transparent;
     call.texture = texture.name;
+    call.frameBuffer = texture.frameBuffer;
     call.width = sx * float(texture.width);
     call.height = sy * float(texture.height);
     call.x = x + 0.5f * call.width;
@@ -23,6 +24,7 @@ void draw_sprite_mirrored(const Texture& texture, float x, float y, float sx, fl
     call.kind = DrawKind::MirroredSprite;
     call.blended = texture.transparent;
     call.texture = texture.name;
+    call.frameBuffer = texture.frameBuffer;
     call.x = x;
     call.y = y;
     call.width = sx * float(texture.width);

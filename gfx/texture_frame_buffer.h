@@ -1,7 +1,7 @@
 #pragma once
-// A frame buffer drawn into a texture of its own, RGBA8 laid out as BGRA, sampled linearly
-// and clamped at its edges, as the game's frame and the kept background
-// use; the GL must offer frame buffers (gfx/gl_capabilities.h).
+// A frame buffer drawn into a texture of its own, RGBA8 laid out as BGRA and
+// clamped at its edges, as the game's frame, its pictures and the kept
+// background use; the GL must offer frame buffers (gfx/gl_capabilities.h).
 
 #include <GL/gl.h>
 
@@ -11,5 +11,6 @@ struct TextureFrameBuffer {
 };
 
 // Whether the GL made it complete; when not, nothing is left of it. The
-// window's own buffer is bound after either way.
-bool make_texture_frame_buffer(TextureFrameBuffer& target, int width, int height);
+// window's own buffer is bound after either way. The texture is sampled
+// through filter (GL_NEAREST or GL_LINEAR).
+bool make_texture_frame_buffer(TextureFrameBuffer& target, int width, int height, GLint filter);

@@ -42,6 +42,7 @@ void load_texture(Texture& texture, const std::string& path, bool transparent)
 {
     if (!file_exists(path))
         abort_with_message(path);
+    texture = Texture{};
     load_image_texture(path, transparent, texture.name, texture.width, texture.height);
     // A picture with nothing cut away looks the same drawn opaque, and the
     // software rasteriser can then skip whatever the quad covers.

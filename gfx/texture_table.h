@@ -13,6 +13,7 @@ struct Texture {
     int32_t width;    // pixels, as loaded; also the actor's box
     int32_t height;
     bool transparent; // drawn with alpha blending: asked for, and some texel is see-through
+    GLuint frameBuffer = 0; // the GL drew it there, rows bottom first (gfx/offscreen_picture.h); 0 for a loaded one
 };
 
 // Indexes 0 and 7 are never loaded.

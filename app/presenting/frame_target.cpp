@@ -37,7 +37,7 @@ bool window_is_the_frame()
 // Whether the GL made it.
 bool make_own_frame()
 {
-    if (make_texture_frame_buffer(OwnFrameBuffer, WindowSize.width, WindowSize.height))
+    if (make_texture_frame_buffer(OwnFrameBuffer, WindowSize.width, WindowSize.height, GL_LINEAR))
         return true;
     OwnFrameUnavailable = true;
     return false;

@@ -237,9 +237,11 @@ int main(int argumentCount, char** arguments)
         glutMainLoopEvent();
     if (AsBefore) {
         // Everything loaded now, so that the first frame cannot make the menu's
-        // picture; its background, released for the picture, loaded again.
+        // picture; the pictures loaded again, as the files hold them: the
+        // menu's background was released for its picture, and the play
+        // background is held as drawn.
         load_rest_of_game_data();
-        load_picture_group(FirstFramePictures);
+        load_game_textures();
         hold_opaque_pictures_without_alpha();
         TextureTable[BrickBlockTexture].transparent = true;
         TextureTable[StoneBlockTexture].transparent = true;

@@ -8,6 +8,7 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -57,10 +58,11 @@ protected:
     void SetUp() override { begin_test_frame(); }
 };
 
-TEST_F(OffscreenPicture, HoldsWhatWasDrawnTopRowFirstAndOpaque)
+TEST_F(OffscreenPicture, HoldsWhatWasDrawnInItsFrameBufferBottomRowFirstAndOpaque)
 {
     Texture picture = draw_into_texture(8, 4, draw_halves);
     ASSERT_NE(picture.name, 0u);
+    EXPECT_NE(picture.frameBuffer, 0u);
     EXPECT_EQ(picture.width, 8);
     EXPECT_EQ(picture.height, 4);
     EXPECT_FALSE(picture.transparent);
@@ -68,14 +70,14 @@ TEST_F(OffscreenPicture, HoldsWhatWasDrawnTopRowFirstAndOpaque)
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 8; ++column) {
             const uint8_t* texel = &texels.bytes[size_t(4 * (row * 8 + column))];
-            const bool top = row < 2;
-            EXPECT_EQ(texel[0], top ? 0 : 255) << row << ", " << column;
-            EXPECT_EQ(texel[2], top ? 255 : 0) << row << ", " << column;
+            const bool bottom = row < 2;
+            EXPECT_EQ(texel[0], bottom ? 255 : 0) << row << ", " << column;
+            EXPECT_EQ(texel[2], bottom ? 0 : 255) << row << ", " << column;
             EXPECT_EQ(texel[3], 255) << row << ", " << column;
         }
 }
 
-// Rows of their own shade, over more than two bands of the copy and a part of one.
+// Rows of their own shade.
 void draw_shaded_rows()
 {
     glDisable(GL_TEXTURE_2D);
@@ -94,7 +96,13 @@ TEST_F(OffscreenPicture, HoldsEveryRowInItsPlaceWhateverItsHeight)
     TextureImage texels = read_texture(picture.name, GL_RGBA);
     for (int row = 0; row < 70; ++row)
         for (int column = 0; column < 8; ++column)
-            EXPECT_EQ(texels.bytes[size_t(4 * (row * 8 + column))], 3 * (69 - row)) << row << ", " << column;
+            EXPECT_EQ(texels.bytes[size_t(4 * (row * 8 + column))], 3 * row) << row << ", " << column;
+    // Drawn as a sprite, the top row goes on top, as a loaded picture's does.
+    draw_sprite(picture, 100, 200, 1, 1, 0);
+    EXPECT_EQ(read_pixel(103, 200).r, 0);
+    EXPECT_EQ(read_pixel(103, 269).r, 3 * 69);
+    draw_sprite_mirrored(picture, 300, 200, 1, 1);
+    EXPECT_EQ(read_pixel(303, 269).r, 3 * 69);
 }
 
 TEST_F(OffscreenPicture, LeavesTheWindowsDrawingStateAsItWas)
@@ -153,6 +161,45 @@ TEST_F(OffscreenPicture, DrawnWholeItGivesThePixelsOfDrawingItsContent)
     for (size_t byte = 0; byte < direct.size(); ++byte)
         differing += direct[byte] != whole[byte];
     EXPECT_EQ(differing, 0u);
+}
+
+// Black is cut away from a picture loaded as see-through.
+TestPicture with_black_corner(TestPicture picture)
+{
+    std::fill_n(picture.pixels.begin(), 3, 0);
+    return picture;
+}
+
+// A loaded picture held as drawn gives the same pixels drawn, in a frame
+// buffer of its own; what cannot be held so is left as it was loaded.
+TEST_F(OffscreenPicture, HoldsAnOpaquePictureOfTheFramesSizeAsDrawn)
+{
+    draw_sprite(Background, 0, 0, 1, 1, 0);
+    std::vector<uint8_t> loaded = read_frame_rgb();
+    Texture held = load_test_texture(distinct_rgb_picture(1024, 768), false);
+    hold_as_drawn_picture(held);
+    EXPECT_NE(held.frameBuffer, 0u);
+    EXPECT_EQ(held.width, 1024);
+    EXPECT_EQ(held.height, 768);
+    begin_test_frame();
+    draw_sprite(held, 0, 0, 1, 1, 0);
+    EXPECT_TRUE(read_frame_rgb() == loaded);
+
+    struct Kept {
+        const char* what;
+        Texture picture;
+    };
+    const Kept kept[] = {
+        {"see-through", load_test_texture(with_black_corner(distinct_rgb_picture(1024, 768)), true)},
+        {"smaller than the frame", load_test_texture(distinct_rgb_picture(1024, 767), false)},
+    };
+    ASSERT_TRUE(kept[0].picture.transparent);
+    for (const Kept& one : kept) {
+        Texture picture = one.picture;
+        hold_as_drawn_picture(picture);
+        EXPECT_EQ(picture.name, one.picture.name) << one.what;
+        EXPECT_EQ(picture.frameBuffer, 0u) << one.what;
+    }
 }
 
 }
