@@ -2,7 +2,6 @@
 
 #include "game/screens.h"
 #include "gfx/glyph_font.h"
-#include "gfx/offscreen_picture.h"
 #include "gfx/texture_table.h"
 #include "sound/sound_bank.h"
 
@@ -41,6 +40,5 @@ void load_rest_of_game_data()
     prepare_menu_picture();
     build_other_glyphs(FontTable[GameFont]);
     load_picture_group(PlayPictures);
-    hold_as_drawn_picture(TextureTable[PlayBackgroundTexture]);
     load_game_sounds();
 }

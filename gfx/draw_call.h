@@ -20,7 +20,7 @@ struct DrawCall {
     float x = 0, y = 0;              // upright sprites: the centre; mirrored: the lower-left corner; texts: the pen
     float width = 0, height = 0;     // sprites
     float angle = 0;                 // upright sprites, degrees
-    GLuint frameBuffer = 0;          // sprites: their texture's, whose rows come bottom first; 0 for a loaded picture
+    GLuint frameBuffer = 0;          // sprites: their texture's (gfx/texture.h)
     float scale = 0;                 // texts
     float colour[4] = {};            // texts: the current colour as they were asked for
     uint32_t textStart = 0;          // texts: their bytes in the record

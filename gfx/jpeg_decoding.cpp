@@ -26,9 +26,10 @@ void jump_out(j_common_ptr decoder)
 void say_nothing(j_common_ptr) {}
 
 // Only libjpeg's calls and trivially destroyed locals between the jump and
-// its landing, as longjmp needs.
+// its landing, as longjmp needs: the sink's calls have returned before each
+// call of libjpeg.
 bool decode_into(jpeg_decompress_struct& decoder, Errors& errors, const uint8_t* bytes, size_t byteCount,
-                 int32_t width, int32_t height, uint8_t* rows)
+                 int32_t width, int32_t height, const JpegRowSink& sink)
 {
     if (setjmp(errors.escape) != 0)
         return false;
@@ -40,10 +41,11 @@ bool decode_into(jpeg_decompress_struct& decoder, Errors& errors, const uint8_t*
     jpeg_start_decompress(&decoder);
     if (decoder.output_components != RgbxComponents)
         return false;
-    const size_t rowBytes = size_t(width) * RgbxComponents;
     while (decoder.output_scanline < decoder.output_height) {
-        JSAMPROW row = rows + rowBytes * decoder.output_scanline;
+        const int32_t index = int32_t(decoder.output_scanline);
+        JSAMPROW row = sink.roomFor(index);
         jpeg_read_scanlines(&decoder, &row, 1);
+        sink.rowDone(index);
     }
     jpeg_finish_decompress(&decoder);
     return true;
@@ -51,17 +53,26 @@ bool decode_into(jpeg_decompress_struct& decoder, Errors& errors, const uint8_t*
 
 }
 
-bool decode_jpeg_rgbx(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height,
-                     std::vector<uint8_t>& pixels)
+bool decode_jpeg_rows(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height,
+                      const JpegRowSink& sink)
 {
-    pixels.assign(size_t(width) * size_t(height) * RgbxComponents, 0);
     jpeg_decompress_struct decoder;
     Errors errors;
     decoder.err = jpeg_std_error(&errors.library);
     errors.library.error_exit = jump_out;
     errors.library.output_message = say_nothing;
     jpeg_create_decompress(&decoder);
-    const bool decoded = decode_into(decoder, errors, bytes, byteCount, width, height, pixels.data());
+    const bool decoded = decode_into(decoder, errors, bytes, byteCount, width, height, sink);
     jpeg_destroy_decompress(&decoder);
     return decoded;
+}
+
+bool decode_jpeg_rgbx(const uint8_t* bytes, size_t byteCount, int32_t width, int32_t height,
+                     std::vector<uint8_t>& pixels)
+{
+    const size_t rowBytes = size_t(width) * RgbxComponents;
+    pixels.assign(rowBytes * size_t(height), 0);
+    uint8_t* rows = pixels.data();
+    return decode_jpeg_rows(bytes, byteCount, width, height,
+                            {[rows, rowBytes](int32_t row) { return rows + rowBytes * size_t(row); }, [](int32_t) {}});
 }

@@ -7,6 +7,8 @@
 
 #include "common/common.h"
 
+#include <utility>
+
 namespace {
 
 // Room for the segments before the frame header (an Exif thumbnail, a colour profile).
@@ -14,11 +16,12 @@ constexpr uint64_t LargestJpegHeaderBytes = uint64_t(1) << 20;
 // A photograph at the best quality takes 1 to 2 bytes a pixel.
 constexpr uint64_t LargestJpegBytesPerPixel = 8;
 
-// The file's bytes up to its end-of-image marker, every claim in them checked.
-std::vector<uint8_t> read_checked_jpeg(const std::string& path, JpegMarkers& markers)
+}
+
+JpegFile read_checked_jpeg_file(const std::string& path)
 {
     std::vector<uint8_t> bytes = read_file_part(path, 0, LargestJpegHeaderBytes);
-    markers = walk_jpeg_markers(bytes.data(), bytes.size());
+    JpegMarkers markers = walk_jpeg_markers(bytes.data(), bytes.size());
     // The size first, from the header alone: it bounds how much more is read.
     if (!markers.startsAsJpeg || markers.width == 0)
         abort_with_message(path);
@@ -34,19 +37,16 @@ std::vector<uint8_t> read_checked_jpeg(const std::string& path, JpegMarkers& mar
     if (!rejection.empty())
         abort_with_message(rejection);
     bytes.resize(markers.byteCount);
-    return bytes;
-}
-
+    return {std::move(bytes), int32_t(markers.width), int32_t(markers.height)};
 }
 
 JpegPicture read_jpeg_file(const std::string& path)
 {
-    JpegMarkers markers{};
-    std::vector<uint8_t> bytes = read_checked_jpeg(path, markers);
+    const JpegFile file = read_checked_jpeg_file(path);
     JpegPicture picture;
-    picture.width = int32_t(markers.width);
-    picture.height = int32_t(markers.height);
-    if (!decode_jpeg_rgbx(bytes.data(), bytes.size(), picture.width, picture.height, picture.pixels))
+    picture.width = file.width;
+    picture.height = file.height;
+    if (!decode_jpeg_rgbx(file.bytes.data(), file.bytes.size(), picture.width, picture.height, picture.pixels))
         abort_with_message(path);
     return picture;
 }

@@ -12,7 +12,18 @@ struct JpegPicture {
     int32_t height = 0;
 };
 
-// Ends the game naming the file when it is no JPEG libjpeg can decode,
-// claims a size the limits refuse (gfx/picture_size.h), or has more than
-// LargestJpegScanCount scans. Reads at most what the picture's size allows.
+// A JPEG file's bytes up to its end-of-image marker, not yet decoded.
+struct JpegFile {
+    std::vector<uint8_t> bytes;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Ends the game naming the file when it is no JPEG, claims a size the
+// limits refuse (gfx/picture_size.h), or has more than LargestJpegScanCount
+// scans. Reads at most what the picture's size allows.
+JpegFile read_checked_jpeg_file(const std::string& path);
+
+// Ends the game naming the file as read_checked_jpeg_file does, or when
+// libjpeg cannot decode it.
 JpegPicture read_jpeg_file(const std::string& path);

@@ -1,9 +1,7 @@
 #define GL_GLEXT_PROTOTYPES
 #include "gfx/offscreen_picture.h"
 
-#include "gfx/frame_size.h"
 #include "gfx/gl_capabilities.h"
-#include "gfx/sprites.h"
 #include "gfx/texture_frame_buffer.h"
 
 #include <GL/gl.h>
@@ -61,17 +59,4 @@ Texture draw_into_texture(int32_t width, int32_t height, const std::function<voi
     Texture picture{target.texture, width, height, false};
     picture.frameBuffer = target.buffer;
     return picture;
-}
-
-void hold_as_drawn_picture(Texture& picture)
-{
-    if (picture.transparent || picture.frameBuffer != 0 || picture.width != int32_t(FrameWidth) ||
-        picture.height != int32_t(FrameHeight))
-        return;
-    const Texture loaded = picture;
-    Texture drawn = draw_into_texture(loaded.width, loaded.height, [&loaded] { draw_sprite(loaded, 0, 0, 1, 1, 0); });
-    if (drawn.name == 0)
-        return;
-    glDeleteTextures(1, &picture.name);
-    picture = drawn;
 }

@@ -3,7 +3,7 @@
 // frame's format, to be drawn whole afterwards: many small draws become
 // one, and the frame's background can be put back from it by a plain copy.
 
-#include "gfx/texture_table.h"
+#include "gfx/texture.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,9 +14,3 @@
 // the bottom (Texture::frameBuffer). The window's drawing state is left as
 // it was. A GL that cannot draw off the window gives a texture named 0.
 Texture draw_into_texture(int32_t width, int32_t height, const std::function<void()>& draw);
-
-// Holds an opaque loaded picture of the frame's size as such a texture
-// instead, with the same pixels drawn: the frame's background is then put
-// back by a plain copy, and no copy of it is kept beside the picture. Left
-// as it is when it is see-through, of another size, or the GL cannot.
-void hold_as_drawn_picture(Texture& picture);

@@ -4,6 +4,7 @@
 #include "gfx/file_names.h"
 #include "gfx/image_loading.h"
 #include "gfx/jpeg_ahead.h"
+#include "gfx/jpeg_frame_upload.h"
 #include "gfx/picture_files.h"
 #include "gfx/picture_size.h"
 #include "gfx/texture_upload.h"
@@ -12,29 +13,48 @@ Texture TextureTable[TextureCount];
 
 namespace {
 
+// How a picture is drawn, which decides how it is held.
+enum class PictureUse {
+    Opaque,      // nothing cut away
+    CutAway,     // black is see-through
+    Background,  // a JPEG picture under what moves in play (gfx/jpeg_frame_upload.h)
+};
+
 struct GamePicture {
     TextureIndex index;
     const char* path;
-    bool transparent;
+    PictureUse use;
     PictureGroup group;
 };
 
 // In the order they are loaded, group by group. Black is cut away in the BMP
-// files; the blocks are JPEG files, which have nothing to cut away.
+// files; the blocks are JPEG files, which have nothing to cut away. The
+// menu's background is drawn into the menu's picture, and drawn no more.
 constexpr GamePicture GamePictures[] = {
-    {MenuBackgroundTexture, PicturePath::MenuBackground, false, FirstFramePictures},
-    {PlayBackgroundTexture, PicturePath::PlayBackground, false, PlayPictures},
-    {BrickBlockTexture, PicturePath::BrickBlock, true, PlayPictures},
-    {StoneBlockTexture, PicturePath::StoneBlock, true, PlayPictures},
-    {PlayerTexture, PicturePath::Player, true, PlayPictures},
-    {DynamiteTexture, PicturePath::Dynamite, true, PlayPictures},
-    {MushroomTexture, PicturePath::Mushroom, true, PlayPictures},
-    {HeavyEnemyTexture, PicturePath::HeavyEnemy, true, PlayPictures},
-    {CastleTexture, PicturePath::Castle, true, PlayPictures},
-    {BlastTexture, PicturePath::Blast, true, PlayPictures},
-    {CoinTexture, PicturePath::Coin, true, PlayPictures},
-    {DogTexture, PicturePath::Dog, true, PlayPictures},
+    {MenuBackgroundTexture, PicturePath::MenuBackground, PictureUse::Opaque, FirstFramePictures},
+    {PlayBackgroundTexture, PicturePath::PlayBackground, PictureUse::Background, PlayPictures},
+    {BrickBlockTexture, PicturePath::BrickBlock, PictureUse::CutAway, PlayPictures},
+    {StoneBlockTexture, PicturePath::StoneBlock, PictureUse::CutAway, PlayPictures},
+    {PlayerTexture, PicturePath::Player, PictureUse::CutAway, PlayPictures},
+    {DynamiteTexture, PicturePath::Dynamite, PictureUse::CutAway, PlayPictures},
+    {MushroomTexture, PicturePath::Mushroom, PictureUse::CutAway, PlayPictures},
+    {HeavyEnemyTexture, PicturePath::HeavyEnemy, PictureUse::CutAway, PlayPictures},
+    {CastleTexture, PicturePath::Castle, PictureUse::CutAway, PlayPictures},
+    {BlastTexture, PicturePath::Blast, PictureUse::CutAway, PlayPictures},
+    {CoinTexture, PicturePath::Coin, PictureUse::CutAway, PlayPictures},
+    {DogTexture, PicturePath::Dog, PictureUse::CutAway, PlayPictures},
 };
+
+void load_game_picture(Texture& texture, const GamePicture& picture)
+{
+    if (picture.use != PictureUse::Background) {
+        load_texture(texture, picture.path, picture.use == PictureUse::CutAway);
+        return;
+    }
+    if (!file_exists(picture.path))
+        abort_with_message(picture.path);
+    texture = upload_jpeg_frame_picture(picture.path);
+}
 
 }
 
@@ -58,7 +78,7 @@ void load_picture_group(PictureGroup group)
         Texture& texture = TextureTable[picture.index];
         const bool inGroup = picture.group == group;
         if (inGroup)
-            load_texture(texture, picture.path, picture.transparent);
+            load_game_picture(texture, picture);
         // Each picture is bounded before it is read; the sum, with the
         // groups loaded before, only once it is loaded.
         pixelsLoaded += int64_t(texture.width) * texture.height;

@@ -1,20 +1,9 @@
 #pragma once
 // The game's pictures: one fixed table of textures indexed by small integers.
 
-#include <GL/gl.h>
+#include "gfx/texture.h"
 
-#include <cstdint>
 #include <string>
-
-constexpr GLuint NoTexture = 0xFFFFFFFFu;
-
-struct Texture {
-    GLuint name;      // texture object; NoTexture binds nothing
-    int32_t width;    // pixels, as loaded; also the actor's box
-    int32_t height;
-    bool transparent; // drawn with alpha blending: asked for, and some texel is see-through
-    GLuint frameBuffer = 0; // the GL drew it there, rows bottom first (gfx/offscreen_picture.h); 0 for a loaded one
-};
 
 // Indexes 0 and 7 are never loaded.
 enum TextureIndex {

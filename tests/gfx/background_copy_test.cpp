@@ -30,6 +30,13 @@ DrawCall background_call(const Texture& picture)
     return call;
 }
 
+// A picture the GL drew, as the menu's is: its own frame buffer holds it.
+Texture drawn_picture()
+{
+    const Texture loaded = load_test_texture(distinct_rgb_picture(Width, Height), false);
+    return draw_into_texture(Width, Height, [&loaded] { draw_sprite(loaded, 0, 0, 1, 1, 0); });
+}
+
 std::vector<uint8_t> read_bound_frame()
 {
     std::vector<uint8_t> frame(size_t(Width) * Height * 3);
@@ -91,9 +98,8 @@ void expect_put_back(const std::vector<uint8_t>& frame, const std::vector<uint8_
 TEST_F(BackgroundCopy, PutsThePicturesPixelsBackInTheAreasOnly)
 {
     Texture loaded = load_test_texture(distinct_rgb_picture(Width, Height), false);
-    Texture held = load_test_texture(distinct_rgb_picture(Width, Height), false);
-    hold_as_drawn_picture(held);
-    ASSERT_NE(held.frameBuffer, 0u);
+    const Texture drawnOnce = drawn_picture();
+    ASSERT_NE(drawnOnce.frameBuffer, 0u);
     const std::vector<PixelArea> areas = {{10, 20, 110, 70}, {500, 0, 1024, 768}};
     struct Case {
         const char* what;
@@ -101,7 +107,7 @@ TEST_F(BackgroundCopy, PutsThePicturesPixelsBackInTheAreasOnly)
     };
     const Case cases[] = {
         {"a loaded picture, from its copy", loaded},
-        {"a picture held as drawn, from its own frame buffer", held},
+        {"a picture the GL drew, from its own frame buffer", drawnOnce},
     };
     for (const Case& one : cases) {
         const std::vector<uint8_t> picture = drawn(one.picture);
@@ -112,7 +118,7 @@ TEST_F(BackgroundCopy, PutsThePicturesPixelsBackInTheAreasOnly)
 }
 
 // Made for the whole frame, a copy would cost more than the call's own
-// drawing; a copy made already is used, as is a picture held as drawn.
+// drawing; a copy made already is used, as is a picture the GL drew.
 TEST_F(BackgroundCopy, LeavesTheWholeFrameToTheCallUnlessACopyHoldsIt)
 {
     Texture loaded = load_test_texture(distinct_rgb_picture(Width, Height), false);
@@ -126,20 +132,18 @@ TEST_F(BackgroundCopy, LeavesTheWholeFrameToTheCallUnlessACopyHoldsIt)
     EXPECT_TRUE(restore_background(background_call(loaded), &whole, 1)) << "the copy made for a part";
     expect_put_back(read_bound_frame(), drawn(loaded), {whole}, "from the copy");
 
-    Texture held = load_test_texture(distinct_rgb_picture(Width, Height), false);
-    hold_as_drawn_picture(held);
+    const Texture drawnOnce = drawn_picture();
     glClear(GL_COLOR_BUFFER_BIT);
-    EXPECT_TRUE(restore_background(background_call(held), &whole, 1)) << "held as drawn";
-    expect_put_back(read_bound_frame(), drawn(held), {whole}, "from the held picture");
+    EXPECT_TRUE(restore_background(background_call(drawnOnce), &whole, 1)) << "a picture the GL drew";
+    expect_put_back(read_bound_frame(), drawn(drawnOnce), {whole}, "from the picture the GL drew");
 }
 
 TEST_F(BackgroundCopy, LeavesTheWindowsOwnBufferToTheCall)
 {
-    Texture held = load_test_texture(distinct_rgb_picture(Width, Height), false);
-    hold_as_drawn_picture(held);
+    const Texture drawnOnce = drawn_picture();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const PixelArea part{0, 0, 64, 64};
-    EXPECT_FALSE(restore_background(background_call(held), &part, 1));
+    EXPECT_FALSE(restore_background(background_call(drawnOnce), &part, 1));
 }
 
 }

@@ -8,7 +8,6 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -161,45 +160,6 @@ TEST_F(OffscreenPicture, DrawnWholeItGivesThePixelsOfDrawingItsContent)
     for (size_t byte = 0; byte < direct.size(); ++byte)
         differing += direct[byte] != whole[byte];
     EXPECT_EQ(differing, 0u);
-}
-
-// Black is cut away from a picture loaded as see-through.
-TestPicture with_black_corner(TestPicture picture)
-{
-    std::fill_n(picture.pixels.begin(), 3, 0);
-    return picture;
-}
-
-// A loaded picture held as drawn gives the same pixels drawn, in a frame
-// buffer of its own; what cannot be held so is left as it was loaded.
-TEST_F(OffscreenPicture, HoldsAnOpaquePictureOfTheFramesSizeAsDrawn)
-{
-    draw_sprite(Background, 0, 0, 1, 1, 0);
-    std::vector<uint8_t> loaded = read_frame_rgb();
-    Texture held = load_test_texture(distinct_rgb_picture(1024, 768), false);
-    hold_as_drawn_picture(held);
-    EXPECT_NE(held.frameBuffer, 0u);
-    EXPECT_EQ(held.width, 1024);
-    EXPECT_EQ(held.height, 768);
-    begin_test_frame();
-    draw_sprite(held, 0, 0, 1, 1, 0);
-    EXPECT_TRUE(read_frame_rgb() == loaded);
-
-    struct Kept {
-        const char* what;
-        Texture picture;
-    };
-    const Kept kept[] = {
-        {"see-through", load_test_texture(with_black_corner(distinct_rgb_picture(1024, 768)), true)},
-        {"smaller than the frame", load_test_texture(distinct_rgb_picture(1024, 767), false)},
-    };
-    ASSERT_TRUE(kept[0].picture.transparent);
-    for (const Kept& one : kept) {
-        Texture picture = one.picture;
-        hold_as_drawn_picture(picture);
-        EXPECT_EQ(picture.name, one.picture.name) << one.what;
-        EXPECT_EQ(picture.frameBuffer, 0u) << one.what;
-    }
 }
 
 }
