@@ -68,12 +68,9 @@ void handle_menu_keys()
 void prepare_menu_picture()
 {
     MenuPicture = draw_into_texture(int32_t(FrameWidth), int32_t(FrameHeight), draw_fixed_part);
-    // The picture holds the whole background: its own texture is drawn no
-    // more. The GL frees it only once it has drawn from it, and would hold it
-    // beside the pictures of play, loaded next: drawn now.
+    // The picture holds the whole background: its own texture is drawn no more.
     Texture& background = TextureTable[MenuBackgroundTexture];
     if (MenuPicture.name != 0 && background.name != 0) {
-        glFinish();
         glDeleteTextures(1, &background.name);
         background.name = 0;
     }
