@@ -42,7 +42,11 @@ JpegFile read_checked_jpeg_file(const std::string& path)
 
 JpegPicture read_jpeg_file(const std::string& path)
 {
-    const JpegFile file = read_checked_jpeg_file(path);
+    return decode_jpeg_file(read_checked_jpeg_file(path), path);
+}
+
+JpegPicture decode_jpeg_file(const JpegFile& file, const std::string& path)
+{
     JpegPicture picture;
     picture.width = file.width;
     picture.height = file.height;

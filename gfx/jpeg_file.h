@@ -24,6 +24,9 @@ struct JpegFile {
 // scans. Reads at most what the picture's size allows.
 JpegFile read_checked_jpeg_file(const std::string& path);
 
-// Ends the game naming the file as read_checked_jpeg_file does, or when
-// libjpeg cannot decode it.
+// Ends the game naming the file at path when libjpeg cannot decode it.
+JpegPicture decode_jpeg_file(const JpegFile& file, const std::string& path);
+
+// Ends the game naming the file as read_checked_jpeg_file and
+// decode_jpeg_file do.
 JpegPicture read_jpeg_file(const std::string& path);

@@ -52,7 +52,7 @@ Texture upload_jpeg_frame_picture(const std::string& path)
     const bool fillsFrame = file.width == int32_t(FrameWidth) && file.height == int32_t(FrameHeight);
     if (!fillsFrame || !gl_offers_frame_buffers() || !make_texture_frame_buffer(target, file.width, file.height,
                                                                                   GL_NEAREST)) {
-        picture.name = upload_jpeg(path, picture.width, picture.height);
+        picture.name = upload_jpeg_picture(path, decode_jpeg_file(file, path));
         return picture;
     }
     glBindTexture(GL_TEXTURE_2D, target.texture);

@@ -10,6 +10,6 @@
 
 // Decodes the picture straight into the frame buffer's texture a band of
 // rows at a time, so that no copy of the whole picture is held beside it.
-// A picture of another size, or a GL without frame buffers, is loaded as
-// upload_jpeg loads it. Ends the game naming the file as upload_jpeg does.
+// A picture of another size, or a GL without frame buffers, is uploaded as
+// upload_jpeg uploads it. Ends the game naming the file as upload_jpeg does.
 Texture upload_jpeg_frame_picture(const std::string& path);
